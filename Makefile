@@ -1,0 +1,27 @@
+# One-command entry points; each installs what is missing, configures and builds first.
+PRESET ?= default
+JOBS ?= $(shell nproc)
+BUILD_DIR := build/$(PRESET)
+PLAY_ARGS ?=
+
+.PHONY: deps build test play bench clean
+
+deps:
+	@bash tools/install-deps.sh
+
+build: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+# Headless (virtual clock) when there is no display.
+play: build
+	$(BUILD_DIR)/app/busgame $(if $(DISPLAY),,--headless) $(PLAY_ARGS)
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build
