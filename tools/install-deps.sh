@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libbullet-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libstb-dev
+  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libstb-dev
   openjdk-17-jdk-headless
 )
 

@@ -1,0 +1,8 @@
+package com.pelvo.overseas.ad.api;
+
+/** The result of one load, on the SDK's callback threads: the ad, or an error result (possibly null). */
+public interface IAppOpenAdListener {
+    void onAppOpenAdLoaded(IAppOpenAd iAppOpenAd);
+
+    void onError(IErrorResult iErrorResult);
+}

@@ -1,0 +1,8 @@
+package com.pelvo.overseas.ad.api;
+
+/** The result of one load, on the SDK's callback threads: the ad, or an error result (possibly null). */
+public interface IInterstitialAdListener {
+    void onInterstitialAdLoaded(IInterstitialAd iInterstitialAd);
+
+    void onError(IErrorResult iErrorResult);
+}

@@ -1,0 +1,280 @@
+package com.pelvo.overseas.ad.entry.impl;
+
+import com.busgame.standins.Desktop;
+import com.busgame.standins.Journal;
+import com.busgame.standins.Worker;
+import com.pelvo.overseas.ad.api.ChannelAppInfoData;
+import com.pelvo.overseas.ad.api.IInitCallback;
+import com.pelvo.overseas.ad.api.params.InitParams;
+import java.util.ArrayDeque;
+import java.util.ArrayList;
+import java.util.EnumMap;
+import java.util.HashSet;
+import java.util.List;
+import java.util.Map;
+import java.util.Set;
+import java.util.TreeMap;
+
+/**
+ * The state of the ad SDK stand-in for the process: its threads, the script of the next outcomes, and
+ * everything it must keep alive while it still answers (the init callback, loaders awaiting their
+ * result, loaded ads with their listeners). The init answers on the "pelvo-init" thread, loads and ad
+ * events on the "pelvo-callback" threads, template loads on the UI thread.
+ */
+public final class OverseasSdk {
+    public enum InitAnswer { COMPLETE, NO_ANSWER, THROW }
+
+    public static final long DEFAULT_INIT_DELAY_MILLIS = 20;
+    public static final long DEFAULT_LOAD_DELAY_MILLIS = 10;
+    public static final int DEFAULT_TEMPLATE_WIDTH = 1080;
+    public static final int DEFAULT_TEMPLATE_HEIGHT = 150;
+
+    public static final Worker INIT_THREAD = new Worker("pelvo-init", 1);
+    public static final Worker CALLBACK_THREADS = new Worker("pelvo-callback", 2);
+
+    private static InitAnswer initAnswer = InitAnswer.COMPLETE;
+    private static String initFailure;
+    private static long initDelayMillis = DEFAULT_INIT_DELAY_MILLIS;
+    private static long loadDelayMillis = DEFAULT_LOAD_DELAY_MILLIS;
+    private static boolean autoFill = true;
+    private static boolean debugLog;
+    private static InitParams initParams;
+    private static IInitCallback initCallback;
+    private static boolean initialised;
+    private static int templateWidth = DEFAULT_TEMPLATE_WIDTH;
+    private static int templateHeight = DEFAULT_TEMPLATE_HEIGHT;
+    private static int adCounter;
+    private static final Map<Format, ArrayDeque<Outcome>> scripts = new EnumMap<>(Format.class);
+    private static final Set<AdLoader> pendingLoaders = new HashSet<>();
+    private static final List<LoadedAd> ads = new ArrayList<>();
+    private static final Map<Integer, RewardedAd.Showing> rewardedShowings = new TreeMap<>();
+    private static int rewardedShowingCount;
+
+    private OverseasSdk() {}
+
+    // Manager
+
+    public static synchronized void openDebugLog() {
+        debugLog = true;
+    }
+
+    public static synchronized boolean isDebugLogOpen() {
+        return debugLog;
+    }
+
+    public static void init(InitParams params, IInitCallback callback) {
+        if (params == null || callback == null) {
+            throw new NullPointerException("init needs parameters and a callback");
+        }
+        final InitAnswer answer;
+        final long delay;
+        synchronized (OverseasSdk.class) {
+            answer = initAnswer;
+            if (answer == InitAnswer.THROW) {
+                throw new IllegalStateException(initFailure);
+            }
+            initParams = params;
+            initCallback = callback;
+            delay = Desktop.isEnabled() ? Desktop.INIT_DELAY_MILLIS : initDelayMillis;
+        }
+        if (answer == InitAnswer.COMPLETE) {
+            INIT_THREAD.schedule(() -> completeInit(callback, params), delay);
+        }
+    }
+
+    private static void completeInit(IInitCallback callback, InitParams params) {
+        Journal.callback("IInitCallback.onStrategyInitComplete");
+        callback.onStrategyInitComplete();
+        Journal.callback("IInitCallback.onMixAdInitComplete");
+        callback.onMixAdInitComplete();
+        deliverChannelInit(callback, 0, new ChannelAppInfoData("overseas", params.getAppId()));
+        deliverInitComplete(callback);
+    }
+
+    private static void deliverChannelInit(IInitCallback callback, int code, ChannelAppInfoData info) {
+        Journal.callback("IInitCallback.onChannelInitComplete", "code", code, "channelAppInfoData", info);
+        callback.onChannelInitComplete(code, info);
+    }
+
+    private static void deliverInitComplete(IInitCallback callback) {
+        synchronized (OverseasSdk.class) {
+            initialised = true;
+        }
+        Journal.callback("IInitCallback.onInitComplete");
+        callback.onInitComplete();
+    }
+
+    /** Calls the held callback's onInitComplete again, on the init thread; false without one. */
+    public static boolean fireInitComplete() {
+        final IInitCallback callback = heldInitCallback();
+        if (callback == null) {
+            return false;
+        }
+        INIT_THREAD.schedule(() -> deliverInitComplete(callback), 0);
+        return true;
+    }
+
+    public static boolean fireChannelInitComplete(int code, boolean withInfo) {
+        final IInitCallback callback = heldInitCallback();
+        if (callback == null) {
+            return false;
+        }
+        final InitParams params = initParams();
+        final ChannelAppInfoData info = withInfo ? new ChannelAppInfoData("overseas", params.getAppId()) : null;
+        INIT_THREAD.schedule(() -> deliverChannelInit(callback, code, info), 0);
+        return true;
+    }
+
+    public static synchronized IInitCallback heldInitCallback() {
+        return initCallback;
+    }
+
+    public static synchronized InitParams initParams() {
+        return initParams;
+    }
+
+    public static synchronized boolean isInitialised() {
+        return initialised;
+    }
+
+    // Script
+
+    public static synchronized void scriptInit(InitAnswer answer, String failureMessage) {
+        initAnswer = answer;
+        initFailure = failureMessage;
+    }
+
+    public static synchronized void script(Format format, Outcome outcome) {
+        scripts.computeIfAbsent(format, unused -> new ArrayDeque<>()).addLast(outcome);
+    }
+
+    public static synchronized void setAutoFill(boolean fill) {
+        autoFill = fill;
+    }
+
+    public static synchronized void setInitDelayMillis(long millis) {
+        initDelayMillis = millis;
+    }
+
+    public static synchronized void setLoadDelayMillis(long millis) {
+        loadDelayMillis = millis;
+    }
+
+    public static synchronized void setTemplateViewSize(int width, int height) {
+        templateWidth = width;
+        templateHeight = height;
+    }
+
+    static synchronized int templateWidth() {
+        return templateWidth;
+    }
+
+    static synchronized int templateHeight() {
+        return templateHeight;
+    }
+
+    /** The next scripted outcome of the format; without one, the network's (desktop) or a fill. */
+    static synchronized Outcome nextOutcome(Format format) {
+        final ArrayDeque<Outcome> script = scripts.get(format);
+        if (script != null && !script.isEmpty()) {
+            return script.pollFirst();
+        }
+        if (Desktop.isEnabled()) {
+            return Desktop.chance(Desktop.FILL_RATE) ? Outcome.loaded()
+                                                     : Outcome.error(Outcome.NO_FILL_CODE, Outcome.NO_FILL_MESSAGE);
+        }
+        return autoFill ? Outcome.loaded() : Outcome.noAnswer();
+    }
+
+    static synchronized long loadDelay() {
+        return Desktop.isEnabled() ? Desktop.between(Desktop.LOAD_DELAY_MIN_MILLIS, Desktop.LOAD_DELAY_MAX_MILLIS)
+                                   : loadDelayMillis;
+    }
+
+    // What the SDK keeps alive
+
+    static synchronized void holdLoader(AdLoader loader) {
+        pendingLoaders.add(loader);
+    }
+
+    static synchronized boolean releaseLoader(AdLoader loader) {
+        return pendingLoaders.remove(loader);
+    }
+
+    public static synchronized int pendingLoadCount(Format format) {
+        int count = 0;
+        for (AdLoader loader : pendingLoaders) {
+            if (loader.format == format) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    static synchronized String nextAdName(Format format) {
+        return format.adName + "#" + ++adCounter;
+    }
+
+    /** Keeps the ad (and so its listener) until it is destroyed; destroyed ones are let go here. */
+    static synchronized void holdAd(LoadedAd ad) {
+        ads.removeIf(LoadedAd::isDestroyed);
+        rewardedShowings.values().removeIf(RewardedAd.Showing::isOver);
+        ads.add(ad);
+    }
+
+    /** The newest ad of the format that is not destroyed, or null. */
+    public static synchronized LoadedAd newestAd(Format format) {
+        for (int i = ads.size() - 1; i >= 0; --i) {
+            final LoadedAd ad = ads.get(i);
+            if (ad.format == format && !ad.isDestroyed()) {
+                return ad;
+            }
+        }
+        return null;
+    }
+
+    public static synchronized int liveAdCount(Format format) {
+        int count = 0;
+        for (LoadedAd ad : ads) {
+            if (ad.format == format && !ad.isDestroyed()) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    /** Keeps the show's callback while its ad lives; shows are numbered from 0 since the reset. */
+    static synchronized void holdShowing(RewardedAd.Showing showing) {
+        rewardedShowings.put(rewardedShowingCount++, showing);
+    }
+
+    /** The show of that number, or null when there was none or its ad is gone. */
+    public static synchronized RewardedAd.Showing showing(int number) {
+        return rewardedShowings.get(number);
+    }
+
+    public static synchronized int rewardedShowingCount() {
+        return rewardedShowingCount;
+    }
+
+    /** Forgets everything; the caller has stopped the threads first. */
+    public static synchronized void reset() {
+        initAnswer = InitAnswer.COMPLETE;
+        initFailure = null;
+        initDelayMillis = DEFAULT_INIT_DELAY_MILLIS;
+        loadDelayMillis = DEFAULT_LOAD_DELAY_MILLIS;
+        autoFill = true;
+        debugLog = false;
+        initParams = null;
+        initCallback = null;
+        initialised = false;
+        templateWidth = DEFAULT_TEMPLATE_WIDTH;
+        templateHeight = DEFAULT_TEMPLATE_HEIGHT;
+        adCounter = 0;
+        scripts.clear();
+        pendingLoaders.clear();
+        ads.clear();
+        rewardedShowings.clear();
+        rewardedShowingCount = 0;
+    }
+}

@@ -1,0 +1,216 @@
+#include "platform/analytics/game_analytics.h"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/analytics/game_analytics_control.h"
+#include "platform/core/log.h"
+
+namespace engine::analytics {
+namespace {
+
+constexpr std::string_view kEmptyConfigs = "{}";
+
+struct Listener {
+    GameAnalytics::ListenerId id;
+    std::function<void()> call;
+};
+
+struct ClientState {
+    std::mutex mutex;
+    bool initialized = false;
+    AnalyticsJournal journal;
+    std::string remoteConfigs{kEmptyConfigs};
+    bool remoteConfigsReady = false;
+    std::size_t readyQueries = 0;
+    std::size_t contentReads = 0;
+    GameAnalytics::ListenerId nextListenerId = 1;
+    std::vector<Listener> listeners;
+};
+
+ClientState& State() {
+    static ClientState state;
+    return state;
+}
+
+void Record(AnalyticsCall call) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.journal.push_back(std::move(call));
+}
+
+void RecordProgression(GAProgressionStatus status, std::vector<std::string> names, std::optional<int> score) {
+    Record(ProgressionCall{status, std::move(names), score});
+}
+
+void RecordAd(GAAdAction action, GAAdType adType, std::string_view adSdkName, std::string_view adPlacement,
+              std::optional<GAAdError> noAdReason, std::optional<std::int64_t> duration) {
+    Record(AdCall{action, adType, std::string(adSdkName), std::string(adPlacement), noAdReason, duration});
+}
+
+}  // namespace
+
+void GameAnalytics::Initialize(std::string_view gameKey, std::string_view secretKey) {
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        state.initialized = true;
+        state.journal.push_back(InitializeCall{std::string(gameKey), !secretKey.empty()});
+    }
+    Debug::Log(
+        fmt::format("GameAnalytics: initialised (game key \"{}\"); events stay in this process", gameKey));
+}
+
+bool GameAnalytics::IsInitialized() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.initialized;
+}
+
+void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, std::string_view progression01) {
+    RecordProgression(status, {std::string(progression01)}, std::nullopt);
+}
+
+void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, std::string_view progression01,
+                                        std::string_view progression02) {
+    RecordProgression(status, {std::string(progression01), std::string(progression02)}, std::nullopt);
+}
+
+void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, std::string_view progression01,
+                                        std::string_view progression02, std::string_view progression03) {
+    RecordProgression(status,
+                      {std::string(progression01), std::string(progression02), std::string(progression03)},
+                      std::nullopt);
+}
+
+void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, std::string_view progression01,
+                                        int score) {
+    RecordProgression(status, {std::string(progression01)}, score);
+}
+
+void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, std::string_view progression01,
+                                        std::string_view progression02, int score) {
+    RecordProgression(status, {std::string(progression01), std::string(progression02)}, score);
+}
+
+void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, std::string_view progression01,
+                                        std::string_view progression02, std::string_view progression03,
+                                        int score) {
+    RecordProgression(
+        status, {std::string(progression01), std::string(progression02), std::string(progression03)}, score);
+}
+
+void GameAnalytics::NewDesignEvent(std::string_view eventId) {
+    Record(DesignCall{std::string(eventId), std::nullopt});
+}
+
+void GameAnalytics::NewDesignEvent(std::string_view eventId, float value) {
+    Record(DesignCall{std::string(eventId), value});
+}
+
+void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType adType, std::string_view adSdkName,
+                               std::string_view adPlacement) {
+    RecordAd(action, adType, adSdkName, adPlacement, std::nullopt, std::nullopt);
+}
+
+void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType adType, std::string_view adSdkName,
+                               std::string_view adPlacement, GAAdError noAdReason) {
+    RecordAd(action, adType, adSdkName, adPlacement, noAdReason, std::nullopt);
+}
+
+void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType adType, std::string_view adSdkName,
+                               std::string_view adPlacement, std::int64_t duration) {
+    RecordAd(action, adType, adSdkName, adPlacement, std::nullopt, duration);
+}
+
+bool GameAnalytics::IsRemoteConfigsReady() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    ++state.readyQueries;
+    return state.remoteConfigsReady;
+}
+
+std::string GameAnalytics::GetRemoteConfigsContentAsString() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    ++state.contentReads;
+    return state.remoteConfigs;
+}
+
+GameAnalytics::ListenerId GameAnalytics::AddRemoteConfigsUpdatedListener(std::function<void()> listener) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    const ListenerId id = state.nextListenerId++;
+    state.listeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void GameAnalytics::RemoveRemoteConfigsUpdatedListener(ListenerId id) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase_if(state.listeners, [id](const Listener& l) { return l.id == id; });
+}
+
+void GameAnalyticsControl::SetRemoteConfigs(std::string json, bool ready) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.remoteConfigs = std::move(json);
+    state.remoteConfigsReady = ready;
+}
+
+void GameAnalyticsControl::SetRemoteConfigsReady(bool ready) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.remoteConfigsReady = ready;
+}
+
+void GameAnalyticsControl::RaiseRemoteConfigsUpdated() {
+    std::vector<Listener> listeners;
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        listeners = state.listeners;
+    }
+    for (const auto& listener : listeners) listener.call();
+}
+
+AnalyticsJournal GameAnalyticsControl::Journal() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.journal;
+}
+
+std::size_t GameAnalyticsControl::ReadyQueries() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.readyQueries;
+}
+
+std::size_t GameAnalyticsControl::ContentReads() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.contentReads;
+}
+
+std::size_t GameAnalyticsControl::ListenerCount() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.listeners.size();
+}
+
+void GameAnalyticsControl::Reset() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.initialized = false;
+    state.journal.clear();
+    state.remoteConfigs = std::string(kEmptyConfigs);
+    state.remoteConfigsReady = false;
+    state.readyQueries = 0;
+    state.contentReads = 0;
+    state.listeners.clear();
+}
+
+}  // namespace engine::analytics

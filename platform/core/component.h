@@ -1,0 +1,79 @@
+#pragma once
+// Component: a part of a GameObject, owned by it. Engine components (Transform, Rigidbody, ...) and
+// scripts (MonoBehaviour) both derive from it. The engine calls the lifecycle hooks below in the
+// original engine's order (see lifecycle.h): Awake once, when the object is first active;
+// OnEnable/OnDisable as the component goes live (object active in hierarchy and, for a Behaviour,
+// enabled) and stops being live; OnDestroy once, when it is destroyed after having been awake.
+// A component type that can be copied (Instantiate) just needs a copy constructor; the default one
+// copies its fields, and Ref fields that point into the copied hierarchy are re-pointed at the copy.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+
+class Component;
+
+namespace detail {
+class Lifecycle;
+class ScriptLists;
+using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+}  // namespace detail
+
+class Component : public Object {
+public:
+    // The owner; valid for the component's whole life
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    // The owner's identity (a component's name is its object's name)
+    const std::string& name() const override;
+    void SetName(std::string name) override;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Shortcuts to the owner's component search (defined in game_object.h)
+    template <class T>
+    Ref<T> GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    Ref<T> GetComponentInParent(bool includeInactive = false) const;
+
+protected:
+    Component() = default;
+    Component(const Component& other);
+
+    // Lifecycle hooks; the engine calls them, never a component itself
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Behaviour's enabled flag lives here so the lifecycle treats every component alike; components
+    // that are not Behaviours are always enabled.
+    bool enabledFlag_ = true;
+
+private:
+    friend class GameObject;
+    friend class detail::Lifecycle;
+    friend class detail::ScriptLists;
+
+    GameObject* gameObject_ = nullptr;
+    detail::CloneFn clone_ = nullptr;
+    bool awake_ = false;      // Awake has run
+    bool live_ = false;       // OnEnable has run and OnDisable has not since
+    bool destroying_ = false;  // OnDestroy has been or is being sent
+    bool isScript_ = false;   // a MonoBehaviour: takes part in Start, the per-frame lists, routines
+};
+
+}  // namespace engine

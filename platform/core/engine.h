@@ -1,0 +1,19 @@
+#pragma once
+// Engine::Reset: a clean engine for the next test or run. Every scene is destroyed (the persistent
+// one too, with OnDisable/OnDestroy as usual), routines, scheduled destroys and PlayerLoop steps
+// are dropped, the Reset hooks let other areas clear their state, and time starts again at 0 on
+// `clock`. Frame hooks and load-time hooks stay registered, and load-time hooks that have run are
+// not run again (they run once per process).
+
+#include <memory>
+
+#include "platform/core/time.h"
+
+namespace engine {
+
+class Engine {
+public:
+    static void Reset(std::shared_ptr<Clock> clock);
+};
+
+}  // namespace engine

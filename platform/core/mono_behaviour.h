@@ -1,0 +1,101 @@
+#pragma once
+// MonoBehaviour: the base of game scripts. Override the messages a script needs; the engine sends
+// them in the original engine's order (lifecycle.h, frame_loop.h). The per-frame messages
+// (FixedUpdate, Update, LateUpdate, OnGUI) cost nothing for scripts that do not override them: the
+// base versions take the script off that message's list at their first call, so a script's
+// override must not call them.
+//
+// Routines (routine.h) run on a script: StartCoroutine runs the routine up to its first wait and
+// returns a handle for StopCoroutine. Routines stop when the script is destroyed or its object is
+// deactivated, not when only the script is disabled.
+//
+// Messages sent by other areas (physics: triggers and collisions; the app: focus, pause, quit) are
+// public so those areas can send them through InvokeGuarded (callback_guard.h).
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
+#include "platform/core/transform.h"
+
+namespace engine {
+
+class Collider;
+class Collision;
+
+namespace detail {
+class RoutineScheduler;
+struct RoutineState;
+}  // namespace detail
+
+// Handle of a started routine; empty when the routine could not start.
+class Coroutine {
+public:
+    Coroutine() = default;
+    explicit operator bool() const { return id_ != 0; }
+
+private:
+    friend class detail::RoutineScheduler;
+    friend class MonoBehaviour;
+    explicit Coroutine(std::uint64_t id) : id_(id) {}
+    std::uint64_t id_ = 0;
+};
+
+class MonoBehaviour : public Behaviour {
+public:
+    ~MonoBehaviour() override;
+
+    // Routines
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+    // Physics messages, sent to every script of both objects, also to disabled ones
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnCollisionEnter(Collision& collision) { (void)collision; }
+    virtual void OnCollisionStay(Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(Collision& collision) { (void)collision; }
+
+    // Application messages, sent to every live script
+    virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+protected:
+    MonoBehaviour();
+    MonoBehaviour(const MonoBehaviour& other);
+
+    // Start once before the first Update, at the frame loop's next start point
+    virtual void Start() {}
+    // Per-frame messages; see the header comment about the base versions
+    virtual void FixedUpdate() { baseMessageCalled_ = true; }
+    virtual void Update() { baseMessageCalled_ = true; }
+    virtual void LateUpdate() { baseMessageCalled_ = true; }
+    virtual void OnGUI() { baseMessageCalled_ = true; }
+
+private:
+    friend class detail::Lifecycle;
+    friend class detail::ScriptLists;
+    friend class detail::RoutineScheduler;
+
+    enum class PerFrame : std::uint8_t { FixedUpdate, Update, LateUpdate, OnGUI };
+    static constexpr int kPerFrameCount = 4;
+    static constexpr std::uint8_t Bit(PerFrame message) { return std::uint8_t(1u << static_cast<int>(message)); }
+
+    // Set by the base per-frame messages; the frame loop clears it before each call and reads it
+    // after, which costs less than touching the script's own memory again.
+    inline static bool baseMessageCalled_ = false;
+
+    bool started_ = false;
+    bool startQueued_ = false;
+    std::uint8_t missing_ = 0;  // per-frame messages found not overridden
+    std::array<std::int32_t, kPerFrameCount> listSlot_{-1, -1, -1, -1};
+    std::vector<detail::RoutineState*> routines_;
+};
+
+}  // namespace engine
