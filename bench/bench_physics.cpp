@@ -1,0 +1,154 @@
+// One four-wheel car on a terrain with a few static obstacles, stepped through our physics (sync,
+// wheels, Bullet, write-back, contact messages) against a plain Bullet world holding the same
+// bodies without wheels, in the same run. A third case runs whole headless frames of a scripted
+// drive; its "sim_seconds" rate is the simulated-to-real speed-up.
+
+#include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/frame_loop.h"
+#include "platform/core/mono_behaviour.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/terrain.h"
+#include "platform/physics/terrain_collider.h"
+#include "tests/platform/physics/test_car.h"
+
+namespace {
+
+constexpr int kResolution = 129;
+constexpr float kSize = 512.0f;
+constexpr float kHeight = 20.0f;
+constexpr float kStep = 0.02f;
+
+std::vector<float> Hills() {
+    std::vector<float> heights(kResolution * kResolution);
+    for (int z = 0; z < kResolution; ++z)
+        for (int x = 0; x < kResolution; ++x)
+            heights[z * kResolution + x] = 0.5f + 0.02f * std::sin(x * 0.11f) * std::cos(z * 0.07f);
+    return heights;
+}
+
+const engine::Vector3 kObstacles[] = {{10, 11, 40}, {-12, 11, 80}, {6, 11, 120}, {-4, 11, 160}};
+
+// Our world: terrain, obstacles and the test car, with the engine reset around it.
+struct Scene {
+    Scene() {
+        engine::Engine::Reset(clock);
+        auto data = std::make_shared<engine::TerrainData>();
+        data->SetSize({kSize, kHeight, kSize});
+        data->SetHeights(kResolution, Hills());
+        engine::GameObject& terrain = engine::GameObject::Create("Terrain");
+        terrain.transform().SetPosition({-kSize / 2, 0, -kSize / 2});
+        terrain.AddComponent<engine::Terrain>().SetTerrainData(data);
+        terrain.AddComponent<engine::TerrainCollider>().SetTerrainData(data);
+        for (engine::Vector3 at : kObstacles) {
+            engine::GameObject& post = engine::GameObject::Create("Post");
+            post.transform().SetPosition(at);
+            post.AddComponent<engine::BoxCollider>().SetSize({1, 2, 1});
+        }
+        car = physics_test::MakeTestCar({0, 11, 0});
+        for (int i = 0; i < 100; ++i) engine::Physics::Simulate(kStep);
+    }
+    ~Scene() { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
+
+    std::shared_ptr<engine::VirtualClock> clock = std::make_shared<engine::VirtualClock>();
+    physics_test::TestCar car;
+};
+
+// The same bodies in a bare Bullet world: height field, obstacles and the car's box body.
+struct PlainBullet {
+    PlainBullet() : heights(Hills()) {
+        for (float& h : heights) h *= kHeight;
+        world.setGravity({0, -9.81f, 0});
+        auto terrain = std::make_unique<btHeightfieldTerrainShape>(kResolution, kResolution, heights.data(), 1.0f, 0.0f,
+                                                                   kHeight, 1, PHY_FLOAT, false);
+        terrain->setLocalScaling({kSize / (kResolution - 1), 1, kSize / (kResolution - 1)});
+        AddStatic(std::move(terrain), btVector3(0, kHeight / 2, 0));
+        for (engine::Vector3 at : kObstacles) AddStatic(std::make_unique<btBoxShape>(btVector3(0.5f, 1, 0.5f)), {at.x, at.y, at.z});
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(1.25f, 0.8f, 5.0f)));
+        btVector3 inertia;
+        shapes.back()->calculateLocalInertia(6000.0f, inertia);
+        car = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(6000.0f, nullptr, shapes.back().get(), inertia));
+        car->setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, 12, 0}));
+        world.addRigidBody(car.get());
+        for (int i = 0; i < 100; ++i) world.stepSimulation(kStep, 0, kStep);
+    }
+    ~PlainBullet() {
+        world.removeRigidBody(car.get());
+        for (auto& object : statics) world.removeCollisionObject(object.get());
+    }
+    void AddStatic(std::unique_ptr<btCollisionShape> shape, btVector3 at) {
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(shape.get());
+        object->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        world.addCollisionObject(object.get());
+        shapes.push_back(std::move(shape));
+        statics.push_back(std::move(object));
+    }
+
+    std::vector<float> heights;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> statics;
+    std::unique_ptr<btRigidBody> car;
+};
+
+void BM_BulletStepNoWheels(benchmark::State& state) {
+    PlainBullet bullet;
+    for (auto _ : state) {
+        // Keep the body moving so it never sleeps.
+        bullet.car->setLinearVelocity({0, bullet.car->getLinearVelocity().y(), 5});
+        bullet.car->activate();
+        bullet.world.stepSimulation(kStep, 0, kStep);
+    }
+}
+BENCHMARK(BM_BulletStepNoWheels);
+
+void BM_PhysicsStepFourWheelCar(benchmark::State& state) {
+    Scene scene;
+    int step = 0;
+    for (auto _ : state) {
+        scene.car.Drive(1500.0f);
+        scene.car.Steer(15.0f * std::sin(++step * 0.01f));
+        engine::Physics::Simulate(kStep);
+    }
+}
+BENCHMARK(BM_PhysicsStepFourWheelCar);
+
+// Drives the car from FixedUpdate, as the game's controller does.
+class Driver final : public engine::MonoBehaviour {
+public:
+    explicit Driver(physics_test::TestCar car) : car_(car) {}
+
+private:
+    void FixedUpdate() override {
+        car_.Drive(1500.0f);
+        car_.Steer(15.0f * std::sin(++steps_ * 0.01f));
+    }
+    physics_test::TestCar car_;
+    int steps_ = 0;
+};
+
+void BM_HeadlessDriveFrames(benchmark::State& state) {
+    Scene scene;
+    scene.car.root->AddComponent<Driver>(scene.car);
+    for (auto _ : state) {
+        scene.clock->Advance(kStep);
+        engine::FrameLoop::RunFrame();
+    }
+    state.counters["sim_seconds"] = benchmark::Counter(kStep * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessDriveFrames);
+
+}  // namespace

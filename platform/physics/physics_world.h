@@ -1,0 +1,149 @@
+#pragma once
+// Internal: the Bullet world behind the physics components, and the one place that adds, moves and
+// removes Bullet objects. Components report going live, changing and going away; the world
+// places them lazily (Refresh, before every step and query), so a burst of changes costs one
+// rebuild. Data flows one way per step: transforms -> bodies (teleports, kinematic and static
+// moves), Bullet steps with wheel forces applied inside the step, bodies -> transforms, then the
+// contact tracker turns Bullet's contact manifolds into messages.
+//
+// Every Bullet collision object carries an ObjectLink in its user pointer: the body it belongs to
+// and, for objects of their own (static colliders, triggers riding on a body), the collider.
+// Compound children are found by their child index in the body's `children`.
+//
+// The world is made on first use and dropped by Engine::Reset, so each test starts from a fresh
+// Bullet state (which a determinism check needs).
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/math/quaternion.h"
+#include "platform/core/math/vector3.h"
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/raycast_hit.h"
+
+namespace engine {
+class Collider;
+class PhysicMaterial;
+class Rigidbody;
+class WheelCollider;
+}  // namespace engine
+
+namespace engine::detail {
+
+// A collider's shape for Bullet, in its object's frame at its world scale.
+struct ShapeBuild {
+    std::unique_ptr<btCollisionShape> shape;
+    std::shared_ptr<const void> data;  // arrays the shape reads from
+    Vector3 offset;                    // of the shape from the object's origin, world units
+};
+
+struct ObjectLink {
+    Rigidbody* body = nullptr;
+    Collider* collider = nullptr;
+};
+
+enum class ColliderRole { None, Static, Child, Rider, Wheel };
+
+struct ColliderState {
+    ColliderRole placement = ColliderRole::None;
+    bool live = false;
+    bool shapeDirty = true;
+    ShapeBuild build;
+    std::unique_ptr<btCollisionObject> object;  // Static and Rider
+    ObjectLink link;
+    Rigidbody* body = nullptr;  // Child, Rider, Wheel
+    int childIndex = -1;
+    btTransform inObject = btTransform::getIdentity();  // pose relative to the body's object
+    std::uint64_t seenVersion = ~0ull;
+    Vector3 builtScale;
+};
+
+struct BodyState {
+    bool live = false;
+    bool needsBuild = true;
+    bool inWorld = false;
+    std::unique_ptr<btRigidBody> rigid;
+    std::unique_ptr<btCollisionShape> shape;
+    ObjectLink link;
+    std::vector<Collider*> children;  // by compound child index; null once a child has left
+    std::vector<Collider*> riders;
+    std::vector<WheelCollider*> wheels;
+    std::vector<float> wheelScratch;  // the wheels' positions and shares, kept to spare allocations
+    Vector3 com;  // in use, object frame
+    std::uint64_t seenVersion = ~0ull;
+    btVector3 stepLinear{0, 0, 0};  // velocities as the current step began
+    btVector3 stepAngular{0, 0, 0};
+};
+
+struct RayFilter {
+    int layerMask = ~0;
+    bool triggers = true;
+    const Rigidbody* skipBody = nullptr;
+};
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Instance();
+    static PhysicsWorld* Existing();
+    static void Drop();
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // From the components
+    void ColliderLive(Collider& collider);
+    void ColliderGone(Collider& collider);
+    void ColliderChanged(Collider& collider);
+    void BodyLive(Rigidbody& body);
+    void BodyGone(Rigidbody& body);
+    void BodyChanged(Rigidbody& body);          // kind, mass, constraints, gravity: rebuild
+    void BodyCenterOfMassChanged(Rigidbody& body);
+
+    // Places what changed since the last call.
+    void Refresh();
+    void Step(float dt);
+
+    // Queries (after Refresh)
+    bool RayClosest(Vector3 from, Vector3 to, const RayFilter& filter, RaycastHit& hit);
+    std::vector<RaycastHit> RayAll(Vector3 from, Vector3 to, const RayFilter& filter);
+    bool RayAgainst(const Collider& collider, Vector3 from, Vector3 to, RaycastHit& hit);
+
+    // For the tracker and the wheels
+    static Collider* ResolveCollider(const btCollisionObject* object, int childIndex);
+    static const PhysicMaterial& SurfaceOf(const Collider& collider);
+    static const BodyState& StateOf(const Rigidbody& body);
+    btDiscreteDynamicsWorld& bullet() { return world_; }
+    // The pose Bullet has for the collider (placed colliders only).
+    static btTransform ColliderWorldTransform(const Collider& collider);
+
+private:
+    static void PreTick(btDynamicsWorld* world, btScalar dt);
+    static void PostTick(btDynamicsWorld* world, btScalar dt);
+
+    void Place(Collider& collider);
+    void Unplace(Collider& collider);
+    void BuildBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void SyncTransforms();
+    void WriteBack();
+    void SimulateWheels(Rigidbody& body, float dt);
+
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_{&config_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+
+    std::vector<Collider*> colliders_;  // live, in the order they went live
+    std::vector<Rigidbody*> bodies_;
+    bool dirty_ = false;
+    ContactTracker contacts_;
+};
+
+}  // namespace engine::detail

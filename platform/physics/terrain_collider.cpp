@@ -1,0 +1,32 @@
+#include "platform/physics/terrain_collider.h"
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
+#include "platform/physics/physics_world.h"
+
+namespace engine {
+
+void TerrainCollider::SetTerrainData(std::shared_ptr<TerrainData> data) {
+    data_ = std::move(data);
+    ShapeChanged();
+}
+
+// Bullet centres a height field on the middle of its bounds; the offset puts its corner at the
+// object's origin. The heights are copied, so later edits of the data need SetTerrainData again.
+detail::ShapeBuild TerrainCollider::BuildShape(Vector3) const {
+    detail::ShapeBuild build;
+    if (!data_) return build;
+    const int n = data_->heightmapResolution();
+    const Vector3 size = data_->size();
+    auto heights = std::make_shared<std::vector<float>>(data_->heightFractions());
+    for (float& h : *heights) h *= size.y;
+    auto shape = std::make_unique<btHeightfieldTerrainShape>(n, n, heights->data(), 1.0f, 0.0f, size.y, 1, PHY_FLOAT, false);
+    shape->setLocalScaling(btVector3(size.x / float(n - 1), 1.0f, size.z / float(n - 1)));
+    shape->setUseDiamondSubdivision(false);
+    build.shape = std::move(shape);
+    build.data = std::move(heights);
+    build.offset = {size.x * 0.5f, size.y * 0.5f, size.z * 0.5f};
+    return build;
+}
+
+}  // namespace engine
