@@ -2,6 +2,16 @@
 // wheels, Bullet, write-back, contact messages) against a plain Bullet world holding the same
 // bodies without wheels, in the same run. A third case runs whole headless frames of a scripted
 // drive; its "sim_seconds" rate is the simulated-to-real speed-up.
+//
+// Every case replays laps of kLapSteps steps from a freshly built scene (built with the clock
+// stopped), so what is measured does not depend on how many iterations the library picks: run on,
+// the plain body would slide off the terrain into a free fall with no contacts, and the car would
+// end up stalled against a post.
+//
+// Two baselines: the one, the car's body without wheels sliding on the terrain (Bullet
+// then also works out box-on-terrain contacts, which our car on its wheels does not have), and a
+// stricter one, the same body carried at the car's ride height without gravity, which costs
+// Bullet what it spends on our car's body; the second ratio is our whole overhead.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +36,8 @@ constexpr int kResolution = 129;
 constexpr float kSize = 512.0f;
 constexpr float kHeight = 20.0f;
 constexpr float kStep = 0.02f;
+// 8 s: the car speeds up from rest to about 7 m/s, weaving, and stops short of the first post.
+constexpr int kLapSteps = 400;
 
 std::vector<float> Hills() {
     std::vector<float> heights(kResolution * kResolution);
@@ -62,22 +74,32 @@ struct Scene {
     physics_test::TestCar car;
 };
 
-// The same bodies in a bare Bullet world: height field, obstacles and the car's box body.
+// The same bodies in a bare Bullet world, set up as our world sets them up: height field,
+// obstacles, and the car's box as a compound body about the same centre of mass, with the same
+// friction and the same static-AABB and sleeping settings.
 struct PlainBullet {
-    PlainBullet() : heights(Hills()) {
+    explicit PlainBullet(bool aloft) : heights(Hills()) {
         for (float& h : heights) h *= kHeight;
         world.setGravity({0, -9.81f, 0});
+        world.setForceUpdateAllAabbs(false);
         auto terrain = std::make_unique<btHeightfieldTerrainShape>(kResolution, kResolution, heights.data(), 1.0f, 0.0f,
                                                                    kHeight, 1, PHY_FLOAT, false);
         terrain->setLocalScaling({kSize / (kResolution - 1), 1, kSize / (kResolution - 1)});
         AddStatic(std::move(terrain), btVector3(0, kHeight / 2, 0));
         for (engine::Vector3 at : kObstacles) AddStatic(std::make_unique<btBoxShape>(btVector3(0.5f, 1, 0.5f)), {at.x, at.y, at.z});
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(1.25f, 0.8f, 5.0f)));
+        auto body = std::make_unique<btCompoundShape>(false);
+        body->addChildShape(btTransform(btQuaternion::getIdentity(), {0, 0.7f, 0}), shapes.back().get());
         btVector3 inertia;
-        shapes.back()->calculateLocalInertia(6000.0f, inertia);
-        car = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(6000.0f, nullptr, shapes.back().get(), inertia));
-        car->setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, 12, 0}));
+        body->calculateLocalInertia(6000.0f, inertia);
+        car = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(6000.0f, nullptr, body.get(), inertia));
+        shapes.push_back(std::move(body));
+        // Aloft, the centre of mass sits where the car's does on its wheels at rest.
+        car->setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, aloft ? 10.64f : 11.5f, 0}));
+        car->setFriction(kFriction);
+        car->setSleepingThresholds(0.05f, 0.05f);
         world.addRigidBody(car.get());
+        if (aloft) car->setGravity({0, 0, 0});
         for (int i = 0; i < 100; ++i) world.stepSimulation(kStep, 0, kStep);
     }
     ~PlainBullet() {
@@ -88,11 +110,13 @@ struct PlainBullet {
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(shape.get());
         object->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        object->setFriction(kFriction);
         world.addCollisionObject(object.get());
         shapes.push_back(std::move(shape));
         statics.push_back(std::move(object));
     }
 
+    static constexpr float kFriction = 0.6f;  // the default material's
     std::vector<float> heights;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -104,23 +128,45 @@ struct PlainBullet {
     std::unique_ptr<btRigidBody> car;
 };
 
-void BM_BulletStepNoWheels(benchmark::State& state) {
-    PlainBullet bullet;
-    for (auto _ : state) {
-        // Keep the body moving so it never sleeps.
-        bullet.car->setLinearVelocity({0, bullet.car->getLinearVelocity().y(), 5});
-        bullet.car->activate();
-        bullet.world.stepSimulation(kStep, 0, kStep);
+// Builds a fresh T at the start of every lap, with the clock stopped.
+template <typename T, typename... Args>
+T& Lap(benchmark::State& state, std::unique_ptr<T>& scene, int& step, Args... args) {
+    if (!scene || step == kLapSteps) {
+        state.PauseTiming();
+        scene.reset();  // first: a scene's teardown resets the engine the next one is built in
+        scene = std::make_unique<T>(args...);
+        step = 0;
+        state.ResumeTiming();
     }
+    ++step;
+    return *scene;
 }
-BENCHMARK(BM_BulletStepNoWheels);
 
-void BM_PhysicsStepFourWheelCar(benchmark::State& state) {
-    Scene scene;
+void StepPlainBullet(benchmark::State& state, bool aloft) {
+    std::unique_ptr<PlainBullet> bullet;
     int step = 0;
     for (auto _ : state) {
-        scene.car.Drive(1500.0f);
-        scene.car.Steer(15.0f * std::sin(++step * 0.01f));
+        PlainBullet& plain = Lap(state, bullet, step, aloft);
+        // Keep the body moving so it never sleeps.
+        plain.car->setLinearVelocity({0, aloft ? 0.0f : plain.car->getLinearVelocity().y(), 5});
+        plain.car->activate();
+        plain.world.stepSimulation(kStep, 0, kStep);
+    }
+}
+
+void BM_BulletStepNoWheels(benchmark::State& state) { StepPlainBullet(state, false); }
+BENCHMARK(BM_BulletStepNoWheels);
+
+void BM_BulletStepBodyAloft(benchmark::State& state) { StepPlainBullet(state, true); }
+BENCHMARK(BM_BulletStepBodyAloft);
+
+void BM_PhysicsStepFourWheelCar(benchmark::State& state) {
+    std::unique_ptr<Scene> scene;
+    int step = 0;
+    for (auto _ : state) {
+        const physics_test::TestCar& car = Lap(state, scene, step).car;
+        car.Drive(1500.0f);
+        car.Steer(15.0f * std::sin(step * 0.01f));
         engine::Physics::Simulate(kStep);
     }
 }
@@ -140,11 +186,17 @@ private:
     int steps_ = 0;
 };
 
+// A scene whose car drives itself.
+struct DrivenScene : Scene {
+    DrivenScene() { car.root->AddComponent<Driver>(car); }
+};
+
 void BM_HeadlessDriveFrames(benchmark::State& state) {
-    Scene scene;
-    scene.car.root->AddComponent<Driver>(scene.car);
+    std::unique_ptr<DrivenScene> scene;
+    int step = 0;
     for (auto _ : state) {
-        scene.clock->Advance(kStep);
+        DrivenScene& driven = Lap(state, scene, step);
+        driven.clock->Advance(kStep);
         engine::FrameLoop::RunFrame();
     }
     state.counters["sim_seconds"] = benchmark::Counter(kStep * state.iterations(), benchmark::Counter::kIsRate);

@@ -104,8 +104,14 @@ void Lifecycle::ComponentAdded(Component& component) {
     GoLive(component);
 }
 
-void Lifecycle::Activate(GameObject& root) {
-    const auto order = ActivationOrder(root, true);
+void Lifecycle::Activate(GameObject& root) { Activate(std::vector<GameObject*>{&root}); }
+
+void Lifecycle::Activate(const std::vector<GameObject*>& roots) {
+    std::vector<Ref<GameObject>> order;
+    for (GameObject* root : roots) {
+        const auto subtree = ActivationOrder(*root, true);
+        order.insert(order.end(), subtree.begin(), subtree.end());
+    }
     for (const auto& object : order) object->activeInHierarchy_ = true;
     for (const auto& handle : order) {
         GameObject* object = handle.get();

@@ -36,6 +36,9 @@ public:
     static void SetEnabled(Component& component, bool value);
     static void ComponentAdded(Component& component);
     static void Activate(GameObject& object);
+    // Activates several subtrees as one: all become active in the hierarchy before the first
+    // Awake, as a scene's objects do when it loads (an Awake can find any of them).
+    static void Activate(const std::vector<GameObject*>& roots);
     static void Deactivate(GameObject& object);
 
     // Ownership: every GameObject is held either by a scene's roots or by its parent's Transform

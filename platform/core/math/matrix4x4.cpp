@@ -162,14 +162,18 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
             m20 * v.x + m21 * v.y + m22 * v.z};
 }
 
-Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 result;
-    for (int column = 0; column < 4; ++column) result.SetColumn(column, a * b.GetColumn(column));
-    return result;
+// Transforms sit on the per-step path of every moving body, so products read the fields directly
+// instead of through the checked accessors; the summation order is that of column0*x + ... + column3*w.
+Vector4 operator*(const Matrix4x4& m, Vector4 v) {
+    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,
+            m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
+            m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w,
+            m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
 }
 
-Vector4 operator*(const Matrix4x4& m, Vector4 v) {
-    return m.GetColumn(0) * v.x + m.GetColumn(1) * v.y + m.GetColumn(2) * v.z + m.GetColumn(3) * v.w;
+Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
+    return {a * Vector4{b.m00, b.m10, b.m20, b.m30}, a * Vector4{b.m01, b.m11, b.m21, b.m31},
+            a * Vector4{b.m02, b.m12, b.m22, b.m32}, a * Vector4{b.m03, b.m13, b.m23, b.m33}};
 }
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {

@@ -10,6 +10,7 @@ import com.google.android.gms.ads.identifier.AdvertisingIdClient;
 import com.pardixon.commontool.CommonTool;
 import com.pelvo.overseas.ad.entry.impl.OverseasSdk;
 import com.tellix.farq.track.TrackApiHelper;
+import com.tellix.track.TrackUtils;
 import com.vorn.sdk.HostAppStateEventNotifier;
 
 /**
@@ -118,6 +119,7 @@ public final class StandIns {
         HostAppStateEventNotifier.forgetAll();
         AdvertisingIdClient.script(AdvertisingIdClient.Answer.ID, AdvertisingIdClient.DEFAULT_ID, null);
         TrackApiHelper.INSTANCE.script(TrackApiHelper.DEFAULT_REGION, null);
+        TrackUtils.scriptFailure(null);
         CommonTool.script(CommonTool.DEFAULT_USER_AGENT, CommonTool.DEFAULT_SDK_VERSION, CommonTool.DEFAULT_SYSTEM_MODEL);
         AndroidControl.restore();
         final ViewGroup content = AndroidControl.contentView();

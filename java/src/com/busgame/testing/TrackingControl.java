@@ -2,10 +2,11 @@ package com.busgame.testing;
 
 import com.pardixon.commontool.CommonTool;
 import com.tellix.farq.track.TrackApiHelper;
+import com.tellix.track.TrackUtils;
 
 /**
  * Control of the tracking SDK's region and of the common-tool class's device facts. The tracking
- * calls themselves are only journaled ("TrackUtils.trackAdExposeRevenue(...)").
+ * calls themselves are journaled ("TrackUtils.trackAdExposeRevenue(...)") and can be made to fail.
  */
 public final class TrackingControl {
     public static final String DEFAULT_REGION = TrackApiHelper.DEFAULT_REGION;
@@ -20,6 +21,11 @@ public final class TrackingControl {
     /** getRegion throws an IllegalStateException with this message. */
     public static void failRegion(String message) {
         TrackApiHelper.INSTANCE.script(null, message == null ? "region unavailable" : message);
+    }
+
+    /** Every TrackUtils call throws an IllegalStateException with this message; null restores them. */
+    public static void failTracking(String message) {
+        TrackUtils.scriptFailure(message);
     }
 
     public static void setDeviceFacts(String userAgent, String sdkVersion, String systemModel) {

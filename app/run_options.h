@@ -1,0 +1,38 @@
+#pragma once
+// The busgame command line:
+//   busgame [--headless] [--frames N | --seconds S] [--data-dir DIR] [--assets DIR]
+// Without a display (no DISPLAY or WAYLAND_DISPLAY) the run is headless as with --headless: the
+// virtual clock at 60 frames per second of game time, ending after --frames, --seconds or, when
+// neither is given, kDefaultHeadlessSeconds.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace busgame {
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assets;
+    bool help = false;
+};
+
+constexpr double kFramesPerSecond = 60.0;
+constexpr double kDefaultHeadlessSeconds = 10.0;
+
+std::string Usage();
+// The options, or an error message for a bad command line.
+struct ParsedOptions {
+    std::optional<RunOptions> options;
+    std::string error;
+};
+ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments);
+
+// Frames to run: --frames, else --seconds at 60 fps (rounded up), else the headless default.
+long FramesToRun(const RunOptions& options);
+
+}  // namespace busgame

@@ -1,0 +1,22 @@
+#include "platform/anim/light.h"
+
+#include "platform/scene/reflection.h"
+
+namespace engine {
+
+static const bool lightTypes = RegisterEnum<LightType>("LightType", {{LightType::Spot, "Spot"},
+                                                                     {LightType::Directional, "Directional"},
+                                                                     {LightType::Point, "Point"},
+                                                                     {LightType::Area, "Area"}});
+static const auto lightType = RegisterComponent<Light>("Light")
+                                  .Field("type", &Light::SetType)
+                                  .Field("intensity", &Light::SetIntensity)
+                                  .Field("color", &Light::SetColor)
+                                  .Field("range", &Light::SetRange)
+                                  .Field("spotAngle", &Light::SetSpotAngle);
+
+void Light::SetIntensity(float intensity) {
+    intensity_ = intensity < 0.0f ? 0.0f : intensity;
+}
+
+}  // namespace engine

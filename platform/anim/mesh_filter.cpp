@@ -1,0 +1,33 @@
+#include "platform/anim/mesh_filter.h"
+
+#include "platform/scene/reflection.h"
+
+namespace engine {
+
+static const auto meshFilterType =
+    RegisterComponent<MeshFilter>("MeshFilter").Field("sharedMesh", &MeshFilter::SetSharedMesh);
+
+MeshFilter::MeshFilter(const MeshFilter& other) : Component(other), mesh_(other.mesh_) {
+    if (other.own_) SetMesh(std::make_unique<Mesh>(*other.own_));
+}
+
+void MeshFilter::SetSharedMesh(Ref<Mesh> mesh) {
+    mesh_ = mesh;
+    if (own_ && mesh.get() != own_.get()) own_.reset();
+}
+
+Ref<Mesh> MeshFilter::mesh() {
+    if (mesh_ && mesh_.get() != own_.get()) {
+        auto copy = std::make_unique<Mesh>(*mesh_);
+        copy->SetName(mesh_->name() + " Instance");
+        SetMesh(std::move(copy));
+    }
+    return mesh_;
+}
+
+void MeshFilter::SetMesh(std::unique_ptr<Mesh> mesh) {
+    own_ = std::move(mesh);
+    mesh_ = Ref<Mesh>(own_.get());
+}
+
+}  // namespace engine

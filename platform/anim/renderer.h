@@ -1,0 +1,47 @@
+#pragma once
+// Renderer: draws its object with a list of materials (one per sub-mesh). `sharedMaterial(s)` are
+// the assets; `material()`/`materials()` first give the renderer its own copies (named
+// "<name> (Instance)", owned by the renderer) so a colour change touches this renderer only, as
+// scripts expect. Headless nothing is drawn; `enabled` and the materials are the state the window
+// back-end will read.
+
+#include <memory>
+#include <vector>
+
+#include "platform/anim/material.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+
+class Renderer : public Behaviour {
+  public:
+    // Assets as assigned
+    Ref<Material> sharedMaterial() const { return materials_.empty() ? Ref<Material>() : materials_.front(); }
+    void SetSharedMaterial(Ref<Material> material);
+    const std::vector<Ref<Material>>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<Ref<Material>> materials);
+
+    // This renderer's own copies; material() is empty only when there is no material at all
+    Ref<Material> material();
+    const std::vector<Ref<Material>>& materials();
+
+  protected:
+    Renderer() = default;
+    Renderer(const Renderer& other);
+
+  private:
+    void MakeOwnCopies();
+    bool Owns(const Ref<Material>& material) const;
+
+    std::vector<Ref<Material>> materials_;
+    std::vector<std::unique_ptr<Material>> instances_;
+};
+
+class MeshRenderer final : public Renderer {
+  public:
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer&) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "platform/scene/field_traits.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/scene/reflection.h"
+
+namespace engine::detail {
+
+std::string DescribeValue(const FieldValue& value) {
+    std::string text = value.dump();
+    constexpr std::size_t kLongest = 60;
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+    return text;
+}
+
+namespace {
+[[noreturn]] void Expected(std::string_view what, const FieldValue& value, const BindContext& context) {
+    context.Fail("expected " + std::string(what) + ", got " + DescribeValue(value));
+}
+}  // namespace
+
+bool ReadBool(const FieldValue& value, const BindContext& context) {
+    if (!value.is_boolean()) Expected("true or false", value, context);
+    return value.get<bool>();
+}
+
+std::int64_t ReadInteger(const FieldValue& value, std::int64_t min, std::int64_t max,
+                         const BindContext& context) {
+    std::int64_t result = 0;
+    if (value.is_number_unsigned()) {
+        const auto unsigned_value = value.get<std::uint64_t>();
+        if (unsigned_value > static_cast<std::uint64_t>(max))
+            Expected("a whole number in range", value, context);
+        result = static_cast<std::int64_t>(unsigned_value);
+    } else if (value.is_number_integer()) {
+        result = value.get<std::int64_t>();
+    } else {
+        Expected("a whole number", value, context);
+    }
+    if (result < min || result > max) {
+        Expected("a whole number from " + std::to_string(min) + " to " + std::to_string(max), value, context);
+    }
+    return result;
+}
+
+double ReadNumber(const FieldValue& value, const BindContext& context) {
+    if (!value.is_number()) Expected("a number", value, context);
+    return value.get<double>();
+}
+
+std::string ReadString(const FieldValue& value, const BindContext& context) {
+    if (!value.is_string()) Expected("a string", value, context);
+    return value.get<std::string>();
+}
+
+void ReadFloats(const FieldValue& value, float* out, std::size_t minCount, std::size_t maxCount,
+                const BindContext& context) {
+    const std::string counts = minCount == maxCount
+                                   ? std::to_string(minCount)
+                                   : std::to_string(minCount) + " to " + std::to_string(maxCount);
+    if (!value.is_array() || value.size() < minCount || value.size() > maxCount) {
+        Expected("an array of " + counts + " numbers", value, context);
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_number()) Expected("an array of " + counts + " numbers", value, context);
+        out[i] = value[i].get<float>();
+    }
+}
+
+std::int64_t ReadEnum(const std::type_info& type, const FieldValue& value, const BindContext& context) {
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    const TypeBinding* binding = ComponentRegistry::Find(std::type_index(type));
+    if (!value.is_string()) Expected("a member name or a number", value, context);
+    const std::string name = value.get<std::string>();
+    if (binding == nullptr) {
+        context.Fail("member names of " + std::string(TypeName(type)) +
+                     " are not registered; give its number");
+    }
+    if (const auto member = binding->EnumValue(name)) return *member;
+    context.Fail("'" + name + "' is not a member of " + binding->name());
+}
+
+void ReadStruct(const std::type_info& type, void* out, const FieldValue& value, const BindContext& context) {
+    const TypeBinding* binding = ComponentRegistry::Find(std::type_index(type));
+    if (binding == nullptr || binding->kind() != TypeKind::Struct) {
+        context.Fail("the type " + std::string(TypeName(type)) + " has no registered fields");
+    }
+    if (!value.is_object()) Expected("an object of " + binding->name() + " fields", value, context);
+    for (const auto& [name, member] : value.items()) {
+        const FieldBinding* field = binding->FindField(name);
+        if (field == nullptr) context.Fail("unknown field '" + name + "' of " + binding->name());
+        field->set(out, member, context);
+    }
+}
+
+GameObject* ReadObjectPath(const FieldValue& value, const BindContext& context) {
+    if (value.is_null()) return nullptr;
+    return &context.ResolveObject(ReadString(value, context));
+}
+
+Component& ComponentByTypeName(GameObject& object, std::string_view typeName, std::string_view path,
+                               const BindContext& context) {
+    const TypeBinding* binding = ComponentRegistry::Find(typeName);
+    if (binding == nullptr || binding->kind() != TypeKind::Component) {
+        context.Fail("unknown component type '" + std::string(typeName) + "'");
+    }
+    auto* component = dynamic_cast<Component*>(binding->FindOn(object));
+    if (component == nullptr) context.Fail("no " + std::string(typeName) + " on '" + std::string(path) + "'");
+    return *component;
+}
+
+const FieldValue& CheckArray(const FieldValue& value, const BindContext& context) {
+    if (!value.is_array()) Expected("an array", value, context);
+    return value;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,118 @@
+#include "platform/scene/resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/core/frame_hooks.h"
+#include "platform/core/log.h"
+#include "platform/core/type_name.h"
+#include "platform/scene/asset_paths.h"
+#include "platform/scene/json_file.h"
+#include "platform/scene/scene_error.h"
+
+namespace engine {
+namespace {
+
+struct Store {
+    std::map<std::type_index, Resources::Loader> loaders;
+    std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Object>, std::less<>> assets;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+bool IsSafeName(const std::filesystem::path& name) {
+    if (name.empty() || name.is_absolute() || name.has_root_name()) return false;
+    return std::none_of(name.begin(), name.end(), [](const auto& part) { return part == ".."; });
+}
+
+// "<root>/<name>.json" if there is one, else the first "<root>/<name>.<ext>" in name order.
+std::optional<std::filesystem::path> FindFile(std::string_view name) {
+    const std::filesystem::path relative(name);
+    if (!IsSafeName(relative)) return std::nullopt;
+    const std::filesystem::path directory = AssetPaths::Resources() / relative.parent_path();
+    const std::filesystem::path stem = relative.filename();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(directory / (stem.string() + ".json"), error)) {
+        return directory / (stem.string() + ".json");
+    }
+    std::vector<std::filesystem::path> matches;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        if (entry.is_regular_file(error) && entry.path().stem() == stem) matches.push_back(entry.path());
+    }
+    if (matches.empty()) return std::nullopt;
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+const bool textAssets = [] {
+    Resources::RegisterLoader<TextAsset>(
+        [](const AssetFile& file) { return std::make_unique<TextAsset>(file.name, file.ReadBytes()); });
+    FrameHooks::Add(FramePhase::Reset, "Resources", &Resources::UnloadAll);
+    return true;
+}();
+
+}  // namespace
+
+std::string AssetFile::ReadBytes() const {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw SceneError(path.string() + ": cannot be read");
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+Object* Resources::LoadObject(const std::type_info& type, std::string_view name) {
+    Store& store = TheStore();
+    if (auto it = store.assets.find(std::pair{std::type_index(type), std::string(name)});
+        it != store.assets.end()) {
+        return it->second.get();
+    }
+    const auto loader = store.loaders.find(std::type_index(type));
+    if (loader == store.loaders.end()) {
+        Debug::LogError("Resources: no loader for assets of type " + std::string(TypeName(type)));
+        return nullptr;
+    }
+    const std::optional<std::filesystem::path> path = FindFile(name);
+    if (!path) return nullptr;
+    try {
+        std::optional<nlohmann::json> json;
+        if (path->extension() == ".json") json = ReadJsonFile(*path);
+        std::unique_ptr<Object> asset =
+            loader->second(AssetFile{std::string(name), *path, json ? &*json : nullptr});
+        if (!asset) return nullptr;
+        Object* loaded = asset.get();
+        store.assets.emplace(std::pair{std::type_index(type), std::string(name)}, std::move(asset));
+        return loaded;
+    } catch (const SceneError& error) {  // names the file and the place in it already
+        Debug::LogError("Resources: cannot load '" + std::string(name) + "': " + error.what());
+        return nullptr;
+    } catch (const std::exception& error) {
+        Debug::LogError("Resources: cannot load '" + std::string(name) + "' from " + path->string() + ": " +
+                        error.what());
+        return nullptr;
+    }
+}
+
+void Resources::RegisterObjectLoader(const std::type_info& type, Loader loader) {
+    TheStore().loaders.insert_or_assign(std::type_index(type), std::move(loader));
+}
+
+void Resources::AddObject(const std::type_info& type, std::string name, std::unique_ptr<Object> asset) {
+    TheStore().assets.insert_or_assign(std::pair{std::type_index(type), std::move(name)}, std::move(asset));
+}
+
+void Resources::UnloadAll() {
+    // Assets go in no particular order; none owns another.
+    auto assets = std::move(TheStore().assets);
+    TheStore().assets.clear();
+}
+
+}  // namespace engine

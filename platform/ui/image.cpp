@@ -1,0 +1,29 @@
+#include "platform/ui/image.h"
+
+#include "platform/scene/reflection.h"
+
+namespace engine {
+
+static const bool imageTypes = RegisterEnum<ImageType>("ImageType", {{ImageType::Simple, "Simple"},
+                                                                     {ImageType::Sliced, "Sliced"},
+                                                                     {ImageType::Tiled, "Tiled"},
+                                                                     {ImageType::Filled, "Filled"}});
+static const bool fillMethods =
+    RegisterEnum<FillMethod>("FillMethod", {{FillMethod::Horizontal, "Horizontal"},
+                                            {FillMethod::Vertical, "Vertical"},
+                                            {FillMethod::Radial90, "Radial90"},
+                                            {FillMethod::Radial180, "Radial180"},
+                                            {FillMethod::Radial360, "Radial360"}});
+static const auto imageType = RegisterComponent<Image>("Image")
+                                  .Base<Graphic>()
+                                  .Field("sprite", &Image::SetSprite)
+                                  .Field("type", &Image::SetType)
+                                  .Field("fillMethod", &Image::SetFillMethod)
+                                  .Field("fillAmount", &Image::SetFillAmount)
+                                  .Field("preserveAspect", &Image::SetPreserveAspect);
+
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount);
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "sdk/runtime/sdk_manager.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "platform/core/text.h"
+#include "platform/core/time.h"
+#include "platform/java/no_destructor.h"
+#include "sdk/analytics/game_analytics_utils.h"
+#include "sdk/core/app_track_event_utils.h"
+#include "sdk/core/sdk_debug.h"
+#include "sdk/core/sdk_thread_dispatcher.h"
+#include "sdk/track/track_utils.h"
+
+namespace SDK::Runtime {
+namespace {
+
+SDKManager::AdsAdapterFactory& Factory() {
+    static SDKManager::AdsAdapterFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+// The SDK's start-up hooks live with the facade, so every program that uses the facade links them.
+// (The bindable values' comparer table links its own hook.)
+ENGINE_LOAD_TIME_HOOK(engine::LoadTimePhase::BeforeSceneLoad, &Core::SDKThreadDispatcher::Initialize);
+const engine::LoadTimeHookRegistrar SDKManager::initializeHook(engine::LoadTimePhase::BeforeSceneLoad,
+                                                               "SDKManager::Initialize",
+                                                               &SDKManager::Initialize);
+
+// The adapter lives to the very end: the ad SDK's Java threads may still call into it while the
+// process exits.
+std::unique_ptr<QAds::IAdsAdapter>& SDKManager::adsAdapter() {
+    static engine::jni::NoDestructor<std::unique_ptr<QAds::IAdsAdapter>> adapter;
+    return *adapter;
+}
+
+QAds::IAdsAdapter& SDKManager::RequiredAdapter() {
+    if (!adsAdapter())
+        throw std::logic_error("SDKManager: the ads adapter is read before SDK start-up made it");
+    return *adsAdapter();
+}
+
+void SDKManager::SetAdsAdapterFactory(AdsAdapterFactory factory) {
+    Factory() = std::move(factory);
+}
+
+void SDKManager::Initialize() {
+    Core::SDKDebug::Log(fmt::format("{0} {1} {2}", "SDKManager", "Initialize",
+                                    engine::text::FormatFloat(engine::Time::time())));
+    QGameAnalytics::GameAnalyticsUtils::Initialize();
+    if (!Factory()) return;
+    adsAdapter() = Factory()();
+    if (adsAdapter()) adsAdapter()->Initialize();
+}
+
+Core::BindableProperty<int>& SDKManager::OnVantoRewarded() {
+    static Core::BindableProperty<int> onVantoRewarded(0);
+    return onVantoRewarded;
+}
+
+Core::BindableProperty<bool>& SDKManager::OnAppLoaded() {
+    return RequiredAdapter().OnAppLoaded();
+}
+Core::IReadonlyBindableProperty<Core::AdLoadState>& SDKManager::OnLoadAppOpenAd() {
+    return RequiredAdapter().OnLoadAppOpenAd();
+}
+Core::IReadonlyBindableProperty<float>& SDKManager::OnLoadBannerView() {
+    return RequiredAdapter().OnLoadBannerView();
+}
+Core::IReadonlyBindableProperty<bool>& SDKManager::OnLoadInterstitialAd() {
+    return RequiredAdapter().OnLoadInterstitialAd();
+}
+Core::IReadonlyBindableProperty<bool>& SDKManager::OnLoadRewardedAd() {
+    return RequiredAdapter().OnLoadRewardedAd();
+}
+
+void SDKManager::ShowAppOpenAd() {
+    if (auto& adapter = adsAdapter()) adapter->ShowAppOpenAd();
+}
+void SDKManager::ShowBannerView(bool visible) {
+    if (auto& adapter = adsAdapter()) adapter->ShowBannerView(visible);
+}
+void SDKManager::ShowInterstitialAd(const std::optional<std::string>& adPlacement) {
+    if (auto& adapter = adsAdapter()) adapter->ShowInterstitialAd(adPlacement);
+}
+void SDKManager::PlayInterstitialAd() {
+    if (auto& adapter = adsAdapter()) adapter->PlayInterstitialAd();
+}
+void SDKManager::StopInterstitialAd() {
+    if (auto& adapter = adsAdapter()) adapter->StopInterstitialAd();
+}
+void SDKManager::ShowRewardedAd(const std::optional<std::string>& adPlacement,
+                                std::function<void()> onRewarded, std::function<void()> onFailed) {
+    if (auto& adapter = adsAdapter())
+        adapter->ShowRewardedAd(adPlacement, std::move(onRewarded), std::move(onFailed));
+}
+
+void SDKManager::NewDesignEvent(std::string_view eventName) {
+    QGameAnalytics::GameAnalyticsUtils::NewDesignEvent(eventName);
+}
+void SDKManager::NewProgressionEvent(int level, Core::GAProgressionStatus status) {
+    QGameAnalytics::GameAnalyticsUtils::NewProgressionEvent(level, status);
+}
+void SDKManager::NewProgressionEvent(int level, std::string_view stage, Core::GAProgressionStatus status) {
+    QGameAnalytics::GameAnalyticsUtils::NewProgressionEvent(level, stage, status);
+}
+void SDKManager::TrackGameLevel(int levelNumber, Core::LevelStatus status) {
+    QTrack::TrackUtils::TrackGameLevel(engine::text::FormatInt(levelNumber), status);
+}
+void SDKManager::TrackGameLevel(std::string_view levelNumber, Core::LevelStatus status) {
+    QTrack::TrackUtils::TrackGameLevel(levelNumber, status);
+}
+void SDKManager::TrackEvent(Core::AppTrackEventName eventName) {
+    Core::AppTrackEventUtils::TrackEvent(eventName);
+}
+
+}  // namespace SDK::Runtime

@@ -1,0 +1,90 @@
+// The busgame executable end to end: a clean headless run exits 0 and keeps its store where it
+// was told; a bad scene, a store that cannot open or a bad command line exit non-zero saying why.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr
+};
+
+Outcome RunBusgame(const std::string& arguments) {
+    const std::string command = std::string(BUSGAME_EXECUTABLE) + " " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    char buffer[4096];
+    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+        outcome.output.append(buffer, read);
+    const int status = pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+class Busgame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dataDir =
+            std::filesystem::temp_directory_path() /
+            ("busgame_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
+
+    std::filesystem::path dataDir;
+};
+
+TEST_F(Busgame, RunsTheFirstSceneHeadlessAndExitsCleanly) {
+    const Outcome outcome = RunBusgame("--frames 10 --data-dir " + dataDir.string());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("loading scene 'Main'"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("ran 10 frames"), std::string::npos) << outcome.output;
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.sqlite"));
+}
+
+TEST_F(Busgame, HowLongItRuns) {
+    struct Case {
+        const char* arguments;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"--headless", "ran 600 frames"}, Case{"--seconds 0.5", "ran 30 frames"}}) {
+        const Outcome outcome = RunBusgame(std::string(c.arguments) + " --data-dir " + dataDir.string());
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_NE(outcome.output.find(c.expected), std::string::npos) << c.arguments << "\n"
+                                                                      << outcome.output;
+    }
+}
+
+TEST_F(Busgame, FailuresExitNonZeroWithTheReason) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "not-a-folder") << "x";
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"--assets " + std::string(BUSGAME_FIXTURE_DIR) + "/app/bad_assets --data-dir " + dataDir.string(), 1,
+         "Main.json:3:18: malformed JSON"},
+        {"--frames 1 --data-dir " + (dataDir / "not-a-folder").string(), 1,
+         "cannot open the key-value store"},
+        {"--frames ten", 2, "bad --frames: ten"},
+        {"--fly", 2, "unknown option: --fly"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunBusgame(c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.expected), std::string::npos) << c.arguments << "\n"
+                                                                      << outcome.output;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The test harness itself: a scene-bound button clicked by path reaches its method with the
+// constant argument, time runs at 60 frames per virtual second, and each harness starts clean.
+#include <gtest/gtest.h>
+
+#include "platform/core/time.h"
+#include "platform/prefs/player_prefs.h"
+#include "tests/platform/scene/test_components.h"
+#include "tests/support/engine_harness.h"
+
+namespace scene_test {
+namespace {
+
+using testing_support::EngineHarness;
+
+TEST(EngineHarness, ClickingASceneButtonCallsItsBoundMethod) {
+    EngineHarness harness;
+    harness.UseAssets(EngineHarness::FixtureDir() / "scene");
+    harness.LoadFixture("scene/scenes/menu.json");
+    harness.RunFrames(1);
+    Journal().clear();
+    EXPECT_TRUE(harness.Click("Canvas/Level3"));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Levels Take 3"}));
+    EXPECT_THROW(harness.Click("Canvas/Level4"), testing_support::HarnessError);
+}
+
+TEST(EngineHarness, RunsSixtyFramesPerVirtualSecond) {
+    EngineHarness harness;
+    harness.RunSeconds(1.0);
+    EXPECT_EQ(engine::Time::frameCount(), 60);
+    EXPECT_NEAR(engine::Time::time(), 1.0f, 1e-4f);
+    harness.RunFrames(30);
+    EXPECT_NEAR(engine::Time::unscaledTime(), 1.5f, 1e-4f);
+}
+
+TEST(EngineHarness, EachHarnessStartsClean) {
+    {
+        EngineHarness harness;
+        engine::GameObject::Create("Leftover").AddComponent<Recorder>();
+        engine::PlayerPrefs::SetString("key", "value");
+        harness.RunFrames(5);
+        Journal().clear();
+    }
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Leftover OnDisable", "Leftover OnDestroy"}))
+        << "the end of a harness tears its scenes down as usual";
+    EngineHarness harness;
+    EXPECT_THROW(harness.Find("Leftover"), testing_support::HarnessError);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("key"));
+    EXPECT_EQ(engine::Time::frameCount(), 0);
+}
+
+}  // namespace
+}  // namespace scene_test

@@ -1,0 +1,147 @@
+// The scene loader: prefab instances with overrides, objects waking only once the whole file
+// stands, and every kind of bad input failing with a message that names the file and the object,
+// leaving nothing behind and calling nothing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/scene_registry.h"
+#include "platform/scene/scene_loader.h"
+#include "tests/platform/scene/test_components.h"
+#include "tests/support/engine_harness.h"
+
+namespace scene_test {
+namespace {
+
+using engine::GameObject;
+using testing_support::EngineHarness;
+
+class SceneLoaderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Journal().clear();
+        harness.UseAssets(EngineHarness::FixtureDir() / "scene");
+        directory =
+            std::filesystem::temp_directory_path() /
+            ("scene_loader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(directory);
+    }
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    std::filesystem::path Write(const std::string& name, const std::string& text) const {
+        const std::filesystem::path file = directory / name;
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    EngineHarness harness;
+    std::filesystem::path directory;
+};
+
+TEST_F(SceneLoaderTest, PrefabInstancesTakeTheirOverridesAndResolveInsideThemselves) {
+    harness.LoadFixture("scene/scenes/prefabs.json");
+
+    const Probe& plain = harness.Get<Probe>("Bus/Body");
+    EXPECT_EQ(harness.Find("Bus").tag(), "Player");
+    EXPECT_EQ(plain.count, 1);
+    EXPECT_EQ(plain.target.get(), &harness.Find("Bus/Wheels/FL"));
+    EXPECT_EQ(plain.where.get(), &harness.Find("Bus").transform()) << "\"\" names the prefab's root";
+
+    const Probe& changed = harness.Get<Probe>("Bus2/Body");
+    EXPECT_EQ(changed.count, 5);
+    EXPECT_EQ(changed.label, "prefab") << "fields the override leaves out keep the prefab's values";
+    EXPECT_EQ(changed.target.get(), &harness.Find("Bus2/Wheels/FL")) << "the instance's own wheel";
+    EXPECT_EQ(changed.where.get(), &harness.Find("Depot").transform()) << "overrides resolve in the scene";
+    EXPECT_EQ(harness.Find("Bus2").transform().position(), engine::Vector3(10, 0, 0));
+    EXPECT_EQ(harness.Find("Bus2/Body").transform().position(), engine::Vector3(10, 1, 0));
+    EXPECT_FALSE(harness.Find("Bus2/Wheels/Spare").activeSelf());
+    EXPECT_TRUE(harness.Find("Bus/Wheels/FR").activeSelf());
+    EXPECT_NO_THROW(harness.Find("Bus2/Sign"));
+}
+
+TEST_F(SceneLoaderTest, ObjectsWakeAfterTheWholeFileIsBuiltAndSeeEachOther) {
+    const auto file = Write("wake.json", R"({"objects": [
+        {"name": "First", "components": [{"type": "Recorder", "lookFor": "/Last"}]},
+        {"name": "Last", "components": [{"type": "Recorder", "lookFor": "/First"}]}]})");
+    engine::Scene& scene = engine::SceneLoader::Load(file, "wake");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"First Awake", "First sees /Last", "First OnEnable",
+                                                   "Last Awake", "Last sees /First", "Last OnEnable"}));
+    ASSERT_EQ(scene.rootCount(), 2);
+    EXPECT_EQ(scene.GetRootGameObjects()[0]->name(), "First");
+    EXPECT_EQ(&engine::SceneRegistry::GetActiveScene(), &scene);
+}
+
+TEST_F(SceneLoaderTest, PrefabsInstantiateFromCode) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& bus = engine::SceneLoader::InstantiatePrefab("Bus", &parent.transform());
+    EXPECT_EQ(bus.name(), "Bus");
+    EXPECT_EQ(bus.transform().parent().get(), &parent.transform());
+    EXPECT_EQ(harness.Get<Probe>("Parent/Bus/Body").target.get(), &harness.Find("Parent/Bus/Wheels/FL"));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Bus Awake", "Bus OnEnable"}));
+}
+
+TEST_F(SceneLoaderTest, BadInputFailsWithTheFileAndObjectAndLeavesNothing) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}", {":3:18: malformed JSON"}},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+         {"object 'A/B'", "unknown component type 'Nope'"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "bogus": 1}]}]})",
+         {"object 'A'", "unknown field 'bogus' of Recorder"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}, {"type": "Clickable",
+            "onClick": [{"target": "A", "type": "Recorder", "method": "Nope"}]}]}]})",
+         {"object 'A', Clickable.onClick", "unknown method 'Nope' of Recorder"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "Nowhere/X"}]}]})",
+         {"object 'A', Probe.target", "no object at path 'Nowhere/X'"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "partner": "A"}]}]})",
+         {"object 'A', Probe.partner", "no Recorder on 'A'"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "seven"}]}]})",
+         {"Probe.count", "expected a whole number, got \"seven\""}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mode": "Sideways"}]}]})",
+         {"Probe.mode", "'Sideways' is not a member of Mode"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}, {"type": "Clickable",
+            "onClick": [{"target": "A", "type": "Recorder", "method": "Take", "argument": "three"}]}]}]})",
+         {"Clickable.onClick", "expected a whole number"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}, {"type": "Clickable",
+            "onClick": [{"target": "A", "type": "Recorder", "method": "Take"}]}]}]})",
+         {"Clickable.onClick", "Recorder.Take takes an int"}},
+        {R"({"objects": [{"name": "A", "compnents": []}]})", {"object 'A'", "unknown key 'compnents'"}},
+        {R"({"objects": [{"prefab": "Ghost"}]})", {"object 'Ghost'", "no prefab named 'Ghost'"}},
+        {R"({"objects": [{"prefab": "Bus", "overrides": {"Nope": {}}}]})",
+         {"no object 'Nope' in the prefab 'Bus'"}},
+        {R"({"objects": [{"prefab": "Bus", "overrides": {"Body": {"Recorder": {}}}}]})",
+         {"object 'Bus/Body'", "no Recorder to override"}},
+        {R"({"objects": [{"name": "Holder", "children": [{"prefab": "BadRef"}]}]})",
+         {"BadRef.json: object 'Holder/BadRef', Probe.target", "no object at path 'Missing'",
+          "(prefab 'BadRef' at 'Holder/BadRef' in "}},
+        {R"({"objects": [{"prefab": "Loop"}]})", {"the prefab 'Loop' contains itself"}},
+    };
+    GameObject::Create("Bystander").AddComponent<Recorder>();
+    const std::size_t scenes = engine::SceneRegistry::LoadedScenes().size();
+    const std::size_t objects = engine::Object::FindObjectsOfType<GameObject>(true).size();
+    Journal().clear();
+    int index = 0;
+    for (const Case& c : cases) {
+        const auto file = Write("bad" + std::to_string(index++) + ".json", c.text);
+        try {
+            engine::SceneLoader::Load(file, "bad");
+            ADD_FAILURE() << "loaded: " << c.text;
+        } catch (const engine::SceneError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(file.filename().string()), std::string::npos) << message;
+            for (const std::string& part : c.expected)
+                EXPECT_NE(message.find(part), std::string::npos) << message;
+        }
+        EXPECT_EQ(engine::SceneRegistry::LoadedScenes().size(), scenes) << c.text;
+        EXPECT_EQ(engine::Object::FindObjectsOfType<GameObject>(true).size(), objects) << c.text;
+    }
+    EXPECT_EQ(Journal(), std::vector<std::string>{}) << "no callback runs for a scene that fails";
+    EXPECT_EQ(harness.Find("Bystander").scene().name(), engine::SceneRegistry::GetActiveScene().name());
+}
+
+}  // namespace
+}  // namespace scene_test
