@@ -31,15 +31,21 @@ struct ClientState {
     std::vector<Listener> listeners;
 };
 
-ClientState& State() {
+// The client's state under its lock, which the handle holds while it lives.
+struct LockedState {
+    std::lock_guard<std::mutex> lock;
+    ClientState& state;
+    ClientState* operator->() const { return &state; }
+};
+
+LockedState Locked() {
     static ClientState state;
-    return state;
+    return {std::lock_guard<std::mutex>(state.mutex), state};
 }
 
 void Record(AnalyticsCall call) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.journal.push_back(std::move(call));
+    const auto state = Locked();
+    state->journal.push_back(std::move(call));
 }
 
 void RecordProgression(GAProgressionStatus status, std::vector<std::string> names, std::optional<int> score) {
@@ -55,19 +61,17 @@ void RecordAd(GAAdAction action, GAAdType adType, std::string_view adSdkName, st
 
 void GameAnalytics::Initialize(std::string_view gameKey, std::string_view secretKey) {
     {
-        auto& state = State();
-        std::lock_guard lock(state.mutex);
-        state.initialized = true;
-        state.journal.push_back(InitializeCall{std::string(gameKey), !secretKey.empty()});
+        const auto state = Locked();
+        state->initialized = true;
+        state->journal.push_back(InitializeCall{std::string(gameKey), !secretKey.empty()});
     }
     Debug::Log(
         fmt::format("GameAnalytics: initialised (game key \"{}\"); events stay in this process", gameKey));
 }
 
 bool GameAnalytics::IsInitialized() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.initialized;
+    const auto state = Locked();
+    return state->initialized;
 }
 
 void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, std::string_view progression01) {
@@ -127,90 +131,78 @@ void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType adType, std::string_v
 }
 
 bool GameAnalytics::IsRemoteConfigsReady() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    ++state.readyQueries;
-    return state.remoteConfigsReady;
+    const auto state = Locked();
+    ++state->readyQueries;
+    return state->remoteConfigsReady;
 }
 
 std::string GameAnalytics::GetRemoteConfigsContentAsString() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    ++state.contentReads;
-    return state.remoteConfigs;
+    const auto state = Locked();
+    ++state->contentReads;
+    return state->remoteConfigs;
 }
 
 GameAnalytics::ListenerId GameAnalytics::AddRemoteConfigsUpdatedListener(std::function<void()> listener) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    const ListenerId id = state.nextListenerId++;
-    state.listeners.push_back({id, std::move(listener)});
+    const auto state = Locked();
+    const ListenerId id = state->nextListenerId++;
+    state->listeners.push_back({id, std::move(listener)});
     return id;
 }
 
 void GameAnalytics::RemoveRemoteConfigsUpdatedListener(ListenerId id) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    std::erase_if(state.listeners, [id](const Listener& l) { return l.id == id; });
+    const auto state = Locked();
+    std::erase_if(state->listeners, [id](const Listener& l) { return l.id == id; });
 }
 
 void GameAnalyticsControl::SetRemoteConfigs(std::string json, bool ready) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.remoteConfigs = std::move(json);
-    state.remoteConfigsReady = ready;
+    const auto state = Locked();
+    state->remoteConfigs = std::move(json);
+    state->remoteConfigsReady = ready;
 }
 
 void GameAnalyticsControl::SetRemoteConfigsReady(bool ready) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.remoteConfigsReady = ready;
+    const auto state = Locked();
+    state->remoteConfigsReady = ready;
 }
 
 void GameAnalyticsControl::RaiseRemoteConfigsUpdated() {
     std::vector<Listener> listeners;
     {
-        auto& state = State();
-        std::lock_guard lock(state.mutex);
-        listeners = state.listeners;
+        const auto state = Locked();
+        listeners = state->listeners;
     }
     for (const auto& listener : listeners) listener.call();
 }
 
 AnalyticsJournal GameAnalyticsControl::Journal() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.journal;
+    const auto state = Locked();
+    return state->journal;
 }
 
 std::size_t GameAnalyticsControl::ReadyQueries() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.readyQueries;
+    const auto state = Locked();
+    return state->readyQueries;
 }
 
 std::size_t GameAnalyticsControl::ContentReads() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.contentReads;
+    const auto state = Locked();
+    return state->contentReads;
 }
 
 std::size_t GameAnalyticsControl::ListenerCount() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.listeners.size();
+    const auto state = Locked();
+    return state->listeners.size();
 }
 
 void GameAnalyticsControl::Reset() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.initialized = false;
-    state.journal.clear();
-    state.remoteConfigs = std::string(kEmptyConfigs);
-    state.remoteConfigsReady = false;
-    state.readyQueries = 0;
-    state.contentReads = 0;
-    state.listeners.clear();
+    const auto state = Locked();
+    state->initialized = false;
+    state->journal.clear();
+    state->remoteConfigs = std::string(kEmptyConfigs);
+    state->remoteConfigsReady = false;
+    state->readyQueries = 0;
+    state->contentReads = 0;
+    state->listeners.clear();
 }
 
 }  // namespace engine::analytics

@@ -8,13 +8,13 @@
 namespace engine {
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabledFlag_; }
     void SetEnabled(bool value);
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-protected:
+  protected:
     Behaviour() = default;
     Behaviour(const Behaviour&) = default;
 };

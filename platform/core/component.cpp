@@ -6,20 +6,35 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabledFlag_(other.enabledFlag_) {}
+Component::Component(const Component& other) : Object(other), enabledFlag_(other.enabledFlag_) {
+}
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
-void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
+void Component::SetName(std::string name) {
+    gameObject_->SetName(std::move(name));
+}
 
-const std::string& Component::tag() const { return gameObject_->tag(); }
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
-void Behaviour::SetEnabled(bool value) { detail::Lifecycle::SetEnabled(*this, value); }
+void Behaviour::SetEnabled(bool value) {
+    detail::Lifecycle::SetEnabled(*this, value);
+}
 
-bool Behaviour::isActiveAndEnabled() const { return enabledFlag_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabledFlag_ && gameObject().activeInHierarchy();
+}
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/component_search.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
@@ -25,8 +26,8 @@ class ScriptLists;
 using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 }  // namespace detail
 
-class Component : public Object {
-public:
+class Component : public Object, public ComponentSearch<Component> {
+  public:
     // The owner; valid for the component's whole life
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -36,20 +37,9 @@ public:
     void SetName(std::string name) override;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
+    // The owner's component search comes from ComponentSearch.
 
-    // Shortcuts to the owner's component search (defined in game_object.h)
-    template <class T>
-    Ref<T> GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    Ref<T> GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    Ref<T> GetComponentInParent(bool includeInactive = false) const;
-
-protected:
+  protected:
     Component() = default;
     Component(const Component& other);
 
@@ -63,17 +53,17 @@ protected:
     // that are not Behaviours are always enabled.
     bool enabledFlag_ = true;
 
-private:
+  private:
     friend class GameObject;
     friend class detail::Lifecycle;
     friend class detail::ScriptLists;
 
     GameObject* gameObject_ = nullptr;
     detail::CloneFn clone_ = nullptr;
-    bool awake_ = false;      // Awake has run
-    bool live_ = false;       // OnEnable has run and OnDisable has not since
+    bool awake_ = false;       // Awake has run
+    bool live_ = false;        // OnEnable has run and OnDisable has not since
     bool destroying_ = false;  // OnDestroy has been or is being sent
-    bool isScript_ = false;   // a MonoBehaviour: takes part in Start, the per-frame lists, routines
+    bool isScript_ = false;    // a MonoBehaviour: takes part in Start, the per-frame lists, routines
 };
 
 }  // namespace engine

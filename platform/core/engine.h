@@ -12,7 +12,7 @@
 namespace engine {
 
 class Engine {
-public:
+  public:
     static void Reset(std::shared_ptr<Clock> clock);
 };
 

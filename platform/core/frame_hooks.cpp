@@ -22,7 +22,7 @@ struct Hook {
 
 struct Phase {
     std::vector<std::unique_ptr<Hook>> hooks;  // stable addresses: a running hook may add hooks
-    int running = 0;  // nesting depth of Run for this phase
+    int running = 0;                           // nesting depth of Run for this phase
 };
 
 struct Registry {
@@ -76,7 +76,8 @@ void FrameHooks::Run(FramePhase which) {
 
 std::size_t FrameHooks::Count(FramePhase phase) {
     const auto& hooks = State().phases[static_cast<int>(phase)].hooks;
-    return static_cast<std::size_t>(std::count_if(hooks.begin(), hooks.end(), [](const auto& h) { return !h->removed; }));
+    return static_cast<std::size_t>(
+        std::count_if(hooks.begin(), hooks.end(), [](const auto& h) { return !h->removed; }));
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ struct FrameHookId {
 };
 
 class FrameHooks {
-public:
+  public:
     static FrameHookId Add(FramePhase phase, std::string name, std::function<void()> hook);
     static void Remove(FrameHookId id);
     static void Run(FramePhase phase);

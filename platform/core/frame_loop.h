@@ -20,7 +20,7 @@
 namespace engine {
 
 class FrameLoop {
-public:
+  public:
     static void RunFrame();
 
     static void SendApplicationFocus(bool hasFocus);

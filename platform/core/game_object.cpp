@@ -15,7 +15,8 @@ GameObject& GameObject::Create(std::string name) {
     return created;
 }
 
-GameObject::GameObject(Key, std::string name, std::unique_ptr<Transform> transform) : Object(std::move(name)) {
+GameObject::GameObject(Key, std::string name, std::unique_ptr<Transform> transform)
+    : Object(std::move(name)) {
     transform_ = transform.get();
     transform_->gameObject_ = this;
     components_.push_back(std::move(transform));
@@ -23,7 +24,9 @@ GameObject::GameObject(Key, std::string name, std::unique_ptr<Transform> transfo
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetActive(bool value) { detail::Lifecycle::SetActive(*this, value); }
+void GameObject::SetActive(bool value) {
+    detail::Lifecycle::SetActive(*this, value);
+}
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, detail::CloneFn clone) {
     Component& attached = *component;
@@ -49,7 +52,8 @@ namespace {
 template <class Visit>
 void ForEachActive(Visit&& visit) {
     for (GameObject* root : detail::AllRootObjects()) {
-        ForEachInHierarchy(*root, [&](GameObject& object) { return object.activeInHierarchy() && visit(object); });
+        ForEachInHierarchy(*root,
+                           [&](GameObject& object) { return object.activeInHierarchy() && visit(object); });
     }
 }
 
@@ -60,7 +64,8 @@ Ref<GameObject> GameObject::Find(std::string_view nameOrPath) {
     if (absolute) nameOrPath.remove_prefix(1);
     const auto slash = nameOrPath.find('/');
     const std::string_view first = nameOrPath.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
 
     Ref<GameObject> result;
     ForEachActive([&](GameObject& object) {
@@ -68,7 +73,8 @@ Ref<GameObject> GameObject::Find(std::string_view nameOrPath) {
         if (object.name() == first && (!absolute || !object.transform().parent())) {
             if (rest.empty()) {
                 result = object;
-            } else if (auto found = object.transform().Find(rest); found && found->gameObject().activeInHierarchy()) {
+            } else if (auto found = object.transform().Find(rest);
+                       found && found->gameObject().activeInHierarchy()) {
                 result = found->gameObject();
             }
         }

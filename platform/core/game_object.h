@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_search.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
@@ -51,12 +52,12 @@ GameObject& InstantiateObject(const GameObject& original, const Placement& place
 std::size_t ComponentIndex(const Component& component);
 }  // namespace detail
 
-class GameObject final : public Object {
+class GameObject final : public Object, public ComponentSearch<GameObject> {
     struct Key {
         explicit Key() = default;
     };
 
-public:
+  public:
     static GameObject& Create(std::string name = "New Game Object");
     GameObject(Key, std::string name, std::unique_ptr<Transform> transform);
     ~GameObject() override;
@@ -76,19 +77,10 @@ public:
     void SetActive(bool value);
 
     // Components. Adding a Transform subtype (e.g. RectTransform) replaces the Transform, keeping its
-    // place in the hierarchy and its local position, rotation and scale.
+    // place in the hierarchy and its local position, rotation and scale. The searches come from
+    // ComponentSearch.
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
-    template <class T>
-    Ref<T> GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    Ref<T> GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    Ref<T> GetComponentInParent(bool includeInactive = false) const;
     std::size_t componentCount() const { return components_.size(); }
     Component& GetComponentAt(std::size_t index) const { return *components_.at(index); }
 
@@ -98,9 +90,11 @@ public:
     static Ref<GameObject> FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-private:
+  private:
     friend class detail::Lifecycle;
     friend class Transform;
+    template <class>
+    friend class ComponentSearch;
 
     Component& Attach(std::unique_ptr<Component> component, detail::CloneFn clone);
     void ReplaceTransform(std::unique_ptr<Transform> transform, detail::CloneFn clone);
@@ -130,7 +124,8 @@ template <class F>
 void ForEachInHierarchy(const GameObject& root, F&& visit) {
     if (!visit(const_cast<GameObject&>(root))) return;
     const Transform& transform = root.transform();
-    for (int i = 0; i < transform.childCount(); ++i) ForEachInHierarchy(transform.GetChild(i).gameObject(), visit);
+    for (int i = 0; i < transform.childCount(); ++i)
+        ForEachInHierarchy(transform.GetChild(i).gameObject(), visit);
 }
 
 template <class T, class... Args>
@@ -146,31 +141,44 @@ T& GameObject::AddComponent(Args&&... args) {
     return added;
 }
 
-template <class T>
-Ref<T> GameObject::GetComponent() const {
-    if constexpr (std::is_same_v<T, Transform>) {
-        return Ref<T>(transform_);
+template <class Self>
+const GameObject& ComponentSearch<Self>::Searched() const {
+    if constexpr (std::is_same_v<Self, GameObject>) {
+        return static_cast<const GameObject&>(*this);
     } else {
-        for (const auto& component : components_) {
+        return static_cast<const Self&>(*this).gameObject();
+    }
+}
+
+template <class Self>
+template <class T>
+Ref<T> ComponentSearch<Self>::GetComponent() const {
+    const GameObject& object = Searched();
+    if constexpr (std::is_same_v<T, Transform>) {
+        return Ref<T>(object.transform_);
+    } else {
+        for (const auto& component : object.components_) {
             if (auto* found = dynamic_cast<T*>(component.get())) return Ref<T>(found);
         }
         return {};
     }
 }
 
+template <class Self>
 template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+std::vector<T*> ComponentSearch<Self>::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components_) {
+    for (const auto& component : Searched().components_) {
         if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
     }
     return found;
 }
 
+template <class Self>
 template <class T>
-Ref<T> GameObject::GetComponentInChildren(bool includeInactive) const {
+Ref<T> ComponentSearch<Self>::GetComponentInChildren(bool includeInactive) const {
     Ref<T> result;
-    ForEachInHierarchy(*this, [&](GameObject& object) {
+    ForEachInHierarchy(Searched(), [&](GameObject& object) {
         if (result || (!includeInactive && !object.activeInHierarchy())) return false;
         result = object.GetComponent<T>();
         return !result;
@@ -178,10 +186,11 @@ Ref<T> GameObject::GetComponentInChildren(bool includeInactive) const {
     return result;
 }
 
+template <class Self>
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+std::vector<T*> ComponentSearch<Self>::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    ForEachInHierarchy(*this, [&](GameObject& object) {
+    ForEachInHierarchy(Searched(), [&](GameObject& object) {
         if (!includeInactive && !object.activeInHierarchy()) return false;
         for (T* match : object.GetComponents<T>()) found.push_back(match);
         return true;
@@ -189,36 +198,15 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return found;
 }
 
+template <class Self>
 template <class T>
-Ref<T> GameObject::GetComponentInParent(bool includeInactive) const {
-    for (const Transform* at = transform_; at != nullptr; at = at->parent().get()) {
+Ref<T> ComponentSearch<Self>::GetComponentInParent(bool includeInactive) const {
+    for (const Transform* at = &Searched().transform(); at != nullptr; at = at->parent().get()) {
         const GameObject& object = at->gameObject();
         if (!includeInactive && !object.activeInHierarchy()) continue;
         if (auto found = object.GetComponent<T>()) return found;
     }
     return {};
-}
-
-// Component shortcuts
-template <class T>
-Ref<T> Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
-}
-template <class T>
-std::vector<T*> Component::GetComponents() const {
-    return gameObject_->GetComponents<T>();
-}
-template <class T>
-Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentsInChildren<T>(includeInactive);
-}
-template <class T>
-Ref<T> Component::GetComponentInParent(bool includeInactive) const {
-    return gameObject_->GetComponentInParent<T>(includeInactive);
 }
 
 // Object's copies and searches
@@ -248,18 +236,21 @@ T& Object::Instantiate(const T& original) {
 }
 template <class T>
 T& Object::Instantiate(const T& original, Transform& parent, bool instantiateInWorldSpace) {
-    return detail::CopyOf(original, detail::InstantiateObject(detail::ObjectOf(original),
-                                                              {&parent, instantiateInWorldSpace, std::nullopt}));
+    return detail::CopyOf(original,
+                          detail::InstantiateObject(detail::ObjectOf(original),
+                                                    {&parent, instantiateInWorldSpace, std::nullopt}));
 }
 template <class T>
 T& Object::Instantiate(const T& original, Vector3 position, Quaternion rotation) {
-    return detail::CopyOf(original, detail::InstantiateObject(detail::ObjectOf(original),
-                                                              {nullptr, true, std::pair{position, rotation}}));
+    return detail::CopyOf(original,
+                          detail::InstantiateObject(detail::ObjectOf(original),
+                                                    {nullptr, true, std::pair{position, rotation}}));
 }
 template <class T>
 T& Object::Instantiate(const T& original, Vector3 position, Quaternion rotation, Transform& parent) {
-    return detail::CopyOf(original, detail::InstantiateObject(detail::ObjectOf(original),
-                                                              {&parent, true, std::pair{position, rotation}}));
+    return detail::CopyOf(original,
+                          detail::InstantiateObject(detail::ObjectOf(original),
+                                                    {&parent, true, std::pair{position, rotation}}));
 }
 
 namespace detail {

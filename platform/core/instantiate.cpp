@@ -16,7 +16,9 @@ struct CopyMap {
     std::unordered_map<std::uint64_t, ObjectId> copies;  // original's id -> copy's id
     std::vector<ObjectId*> copiedRefs;
 
-    void Remember(const Object& original, const Object& copy) { copies[original.objectId().Packed()] = copy.objectId(); }
+    void Remember(const Object& original, const Object& copy) {
+        copies[original.objectId().Packed()] = copy.objectId();
+    }
     void Repoint() const {
         for (ObjectId* id : copiedRefs) {
             if (const auto it = copies.find(id->Packed()); it != copies.end()) *id = it->second;
@@ -28,7 +30,7 @@ namespace {
 
 // Records the Refs copied while it lives; released on every way out.
 class RefRecording {
-public:
+  public:
     explicit RefRecording(std::vector<ObjectId*>& into) { copiedRefs = &into; }
     ~RefRecording() { copiedRefs = nullptr; }
     RefRecording(const RefRecording&) = delete;
@@ -41,8 +43,9 @@ void Lifecycle::CheckCopyable(const GameObject& original) {
     ForEachInHierarchy(original, [](GameObject& object) {
         for (const auto& component : object.components_) {
             if (component->clone_ != nullptr) continue;
-            throw std::logic_error("Instantiate: component type '" + std::string(TypeName(typeid(*component))) +
-                                   "' of '" + object.name() + "' cannot be copied");
+            throw std::logic_error("Instantiate: component type '" +
+                                   std::string(TypeName(typeid(*component))) + "' of '" + object.name() +
+                                   "' cannot be copied");
         }
         return true;
     });
@@ -51,8 +54,9 @@ void Lifecycle::CheckCopyable(const GameObject& original) {
 std::unique_ptr<GameObject> Lifecycle::CopyTree(const GameObject& original, CopyMap& copies) {
     const Component& sourceTransform = *original.components_.front();
     std::unique_ptr<Component> transform = sourceTransform.clone_(sourceTransform);
-    auto copy = std::make_unique<GameObject>(GameObject::Key{}, original.name(),
-                                             std::unique_ptr<Transform>(static_cast<Transform*>(transform.release())));
+    auto copy = std::make_unique<GameObject>(
+        GameObject::Key{}, original.name(),
+        std::unique_ptr<Transform>(static_cast<Transform*>(transform.release())));
     copy->transform_->clone_ = sourceTransform.clone_;
     copy->tag_ = original.tag_;
     copy->layer_ = original.layer_;

@@ -65,7 +65,8 @@ void Lifecycle::GoLive(Component& component) {
     }
     component.live_ = true;
     InvokeGuarded(component, [&] { component.OnEnable(); });
-    if (component.isScript_ && component.live_) ScriptLists::BecameLive(static_cast<MonoBehaviour&>(component));
+    if (component.isScript_ && component.live_)
+        ScriptLists::BecameLive(static_cast<MonoBehaviour&>(component));
 }
 
 void Lifecycle::GoUnlive(Component& component) {
@@ -104,7 +105,9 @@ void Lifecycle::ComponentAdded(Component& component) {
     GoLive(component);
 }
 
-void Lifecycle::Activate(GameObject& root) { Activate(std::vector<GameObject*>{&root}); }
+void Lifecycle::Activate(GameObject& root) {
+    Activate(std::vector<GameObject*>{&root});
+}
 
 void Lifecycle::Activate(const std::vector<GameObject*>& roots) {
     std::vector<Ref<GameObject>> order;
@@ -150,7 +153,8 @@ std::vector<std::unique_ptr<GameObject>>& Lifecycle::Siblings(const GameObject& 
 
 std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& object) {
     auto& siblings = Siblings(object);
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     object.transform_->parent_ = nullptr;
@@ -182,7 +186,8 @@ void Lifecycle::MakePersistent(Object& target) {
     if (auto* component = dynamic_cast<Component*>(&target)) object = &component->gameObject();
     if (object == nullptr) return;
     if (object->transform_->parent_ != nullptr) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        Debug::LogWarning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
     Scene& persistent = SceneRegistry::PersistentScene();
@@ -288,6 +293,8 @@ void Lifecycle::RunDueDestroys() {
     }
 }
 
-void Lifecycle::ClearScheduledDestroys() { Scheduled().clear(); }
+void Lifecycle::ClearScheduledDestroys() {
+    Scheduled().clear();
+}
 
 }  // namespace engine::detail

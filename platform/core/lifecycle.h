@@ -30,7 +30,7 @@ struct CopyMap;
 struct Placement;
 
 class Lifecycle {
-public:
+  public:
     // Activation
     static void SetActive(GameObject& object, bool value);
     static void SetEnabled(Component& component, bool value);
@@ -60,7 +60,7 @@ public:
     // Copies (instantiate.cpp)
     static GameObject& Instantiate(const GameObject& original, const Placement& placement);
 
-private:
+  private:
     static void CheckCopyable(const GameObject& original);
     static std::unique_ptr<GameObject> CopyTree(const GameObject& original, CopyMap& copies);
     static void Wake(Component& component);

@@ -17,7 +17,13 @@
 
 namespace engine {
 
-enum class LoadTimePhase { SubsystemRegistration, AfterAssembliesLoaded, BeforeSplashScreen, BeforeSceneLoad, AfterSceneLoad };
+enum class LoadTimePhase {
+    SubsystemRegistration,
+    AfterAssembliesLoaded,
+    BeforeSplashScreen,
+    BeforeSceneLoad,
+    AfterSceneLoad
+};
 
 void RegisterLoadTimeHook(LoadTimePhase phase, std::string name, std::function<void()> hook);
 void RunLoadTimeHooks(LoadTimePhase phase);
@@ -32,6 +38,6 @@ struct LoadTimeHookRegistrar {
 
 #define ENGINE_LOAD_TIME_HOOK_CONCAT2(a, b) a##b
 #define ENGINE_LOAD_TIME_HOOK_CONCAT(a, b) ENGINE_LOAD_TIME_HOOK_CONCAT2(a, b)
-#define ENGINE_LOAD_TIME_HOOK(phase, function)                                                         \
-    static const ::engine::LoadTimeHookRegistrar ENGINE_LOAD_TIME_HOOK_CONCAT(engineLoadTimeHook_, __COUNTER__)( \
-        phase, #function, function)
+#define ENGINE_LOAD_TIME_HOOK(phase, function)                                 \
+    static const ::engine::LoadTimeHookRegistrar ENGINE_LOAD_TIME_HOOK_CONCAT( \
+        engineLoadTimeHook_, __COUNTER__)(phase, #function, function)

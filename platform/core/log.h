@@ -17,31 +17,31 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 std::string_view LogTypeName(LogType type);
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(LogType type, std::string_view message) = 0;
 };
 
 // Writes "[Warning] message" style lines to stderr.
 class StderrSink : public LogSink {
-public:
+  public:
     void Write(LogType type, std::string_view message) override;
 };
 
 // Appends every line to a file; the file is flushed after each line so a crash loses nothing.
 class FileSink : public LogSink {
-public:
+  public:
     explicit FileSink(const std::string& path);
     ~FileSink() override;
     void Write(LogType type, std::string_view message) override;
     bool IsOpen() const { return file_ != nullptr; }
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);

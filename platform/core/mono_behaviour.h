@@ -33,11 +33,11 @@ struct RoutineState;
 
 // Handle of a started routine; empty when the routine could not start.
 class Coroutine {
-public:
+  public:
     Coroutine() = default;
     explicit operator bool() const { return id_ != 0; }
 
-private:
+  private:
     friend class detail::RoutineScheduler;
     friend class MonoBehaviour;
     explicit Coroutine(std::uint64_t id) : id_(id) {}
@@ -45,7 +45,7 @@ private:
 };
 
 class MonoBehaviour : public Behaviour {
-public:
+  public:
     ~MonoBehaviour() override;
 
     // Routines
@@ -66,7 +66,7 @@ public:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
 
-protected:
+  protected:
     MonoBehaviour();
     MonoBehaviour(const MonoBehaviour& other);
 
@@ -78,14 +78,16 @@ protected:
     virtual void LateUpdate() { baseMessageCalled_ = true; }
     virtual void OnGUI() { baseMessageCalled_ = true; }
 
-private:
+  private:
     friend class detail::Lifecycle;
     friend class detail::ScriptLists;
     friend class detail::RoutineScheduler;
 
     enum class PerFrame : std::uint8_t { FixedUpdate, Update, LateUpdate, OnGUI };
     static constexpr int kPerFrameCount = 4;
-    static constexpr std::uint8_t Bit(PerFrame message) { return std::uint8_t(1u << static_cast<int>(message)); }
+    static constexpr std::uint8_t Bit(PerFrame message) {
+        return std::uint8_t(1u << static_cast<int>(message));
+    }
 
     // Set by the base per-frame messages; the frame loop clears it before each call and reads it
     // after, which costs less than touching the script's own memory again.

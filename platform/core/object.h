@@ -25,7 +25,7 @@ template <class T>
 class Ref;
 
 class Object {
-public:
+  public:
     virtual ~Object();
     Object& operator=(const Object&) = delete;
 
@@ -61,11 +61,11 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
-protected:
+  protected:
     explicit Object(std::string name = {});
     Object(const Object& other);
 
-private:
+  private:
     detail::ObjectId id_;
     int instanceId_ = 0;
     std::string name_;

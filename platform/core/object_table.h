@@ -25,13 +25,14 @@ struct ObjectId {
 };
 
 class ObjectTable {
-public:
+  public:
     static ObjectId Register(Object& object);
     static void Unregister(ObjectId id, std::string_view name, std::string_view typeName);
 
     static Object* Resolve(ObjectId id) noexcept {
-        return id.index < slots_.size() && slots_[id.index].generation == id.generation ? slots_[id.index].object
-                                                                                         : nullptr;
+        return id.index < slots_.size() && slots_[id.index].generation == id.generation
+                   ? slots_[id.index].object
+                   : nullptr;
     }
 
     // Name and type of the object `id` named, when it is dead and its slot has not died again since.
@@ -41,7 +42,7 @@ public:
     };
     static bool FindEpitaph(ObjectId id, Epitaph& out);
 
-private:
+  private:
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 struct TimingQueue {
-    std::vector<PlayerLoop::Step> running;  // touched only by Run on the main thread
+    std::vector<PlayerLoop::Step> running;   // touched only by Run on the main thread
     std::vector<PlayerLoop::Step> incoming;  // guarded by the mutex
 };
 
@@ -29,7 +29,8 @@ LoopState& State() {
 
 std::string_view PlayerLoopTimingName(PlayerLoopTiming timing) {
     static constexpr std::array<std::string_view, kPlayerLoopTimingCount> names = {
-        "Initialization", "EarlyUpdate", "FixedUpdate", "PreUpdate", "Update", "PreLateUpdate", "PostLateUpdate"};
+        "Initialization", "EarlyUpdate",   "FixedUpdate",   "PreUpdate",
+        "Update",         "PreLateUpdate", "PostLateUpdate"};
     return names[static_cast<int>(timing)];
 }
 

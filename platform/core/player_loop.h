@@ -25,7 +25,7 @@ inline constexpr int kPlayerLoopTimingCount = 7;
 std::string_view PlayerLoopTimingName(PlayerLoopTiming timing);
 
 class PlayerLoop {
-public:
+  public:
     using Step = std::function<bool()>;
 
     static void Add(PlayerLoopTiming timing, Step step);

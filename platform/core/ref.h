@@ -20,11 +20,11 @@
 namespace engine {
 
 class MissingReferenceException : public std::exception {
-public:
+  public:
     explicit MissingReferenceException(std::string message) : message_(std::move(message)) {}
     const char* what() const noexcept override { return message_.c_str(); }
 
-private:
+  private:
     std::string message_;
 };
 
@@ -36,17 +36,14 @@ template <class T>
 class Ref {
     static_assert(std::is_base_of_v<Object, T>, "Ref<T> points at Objects");
 
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : id_(object != nullptr ? object->objectId() : detail::ObjectId{}) {}
     Ref(T& object) : id_(object.objectId()) {}
     Ref(const Ref& other) : id_(other.id_) { Track(); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : id_(other.id()) {
-        Track();
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : id_(other.id()) { Track(); }
     Ref& operator=(const Ref& other) = default;
 
     // Access; get() is null when empty or dead
@@ -69,7 +66,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
-private:
+  private:
     void Track() {
         if (detail::copiedRefs != nullptr) detail::copiedRefs->push_back(&id_);
     }

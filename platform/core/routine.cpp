@@ -30,8 +30,12 @@ void Routine::await_resume() {
 
 namespace detail {
 
-double GameTimeNow() { return Time::time(); }
-double RealTimeNow() { return Time::realtimeSinceStartup(); }
+double GameTimeNow() {
+    return Time::time();
+}
+double RealTimeNow() {
+    return Time::realtimeSinceStartup();
+}
 
 }  // namespace detail
 }  // namespace engine

@@ -31,7 +31,7 @@ enum class WaitKind { NextFrame, Seconds, Realtime, FixedUpdate, EndOfFrame };
 }  // namespace detail
 
 class Routine {
-public:
+  public:
     struct promise_type {
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -73,7 +73,7 @@ public:
         return released;
     }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };

@@ -30,9 +30,12 @@ SchedulerState& State() {
 
 Queue QueueOf(WaitKind kind) {
     switch (kind) {
-        case WaitKind::FixedUpdate: return Queue::FixedUpdate;
-        case WaitKind::EndOfFrame: return Queue::EndOfFrame;
-        default: return Queue::AfterUpdate;
+        case WaitKind::FixedUpdate:
+            return Queue::FixedUpdate;
+        case WaitKind::EndOfFrame:
+            return Queue::EndOfFrame;
+        default:
+            return Queue::AfterUpdate;
     }
 }
 
@@ -45,10 +48,14 @@ struct Now {
 
 bool IsDue(const RoutineState& state, const Now& now) {
     switch (state.kind) {
-        case WaitKind::NextFrame: return now.frame > state.frame;
-        case WaitKind::Seconds: return now.frame > state.frame && now.game >= state.until;
-        case WaitKind::Realtime: return now.frame > state.frame && now.real >= state.until;
-        default: return true;
+        case WaitKind::NextFrame:
+            return now.frame > state.frame;
+        case WaitKind::Seconds:
+            return now.frame > state.frame && now.game >= state.until;
+        case WaitKind::Realtime:
+            return now.frame > state.frame && now.real >= state.until;
+        default:
+            return true;
     }
 }
 
@@ -115,7 +122,8 @@ void RoutineScheduler::ResumeQueue(int queue) {
 
 Coroutine RoutineScheduler::Start(MonoBehaviour& owner, Routine routine) {
     if (!owner.gameObject().activeInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" + owner.name() + "' is inactive!");
+        Debug::LogError("Coroutine couldn't be started because the game object '" + owner.name() +
+                        "' is inactive!");
         return {};
     }
     auto state = std::make_unique<RoutineState>();
@@ -132,7 +140,8 @@ Coroutine RoutineScheduler::Start(MonoBehaviour& owner, Routine routine) {
 
 void RoutineScheduler::Stop(MonoBehaviour& owner, const Coroutine& routine) {
     const auto& routines = owner.routines_;
-    const auto it = std::find_if(routines.begin(), routines.end(), [&](auto* s) { return s->id == routine.id_; });
+    const auto it =
+        std::find_if(routines.begin(), routines.end(), [&](auto* s) { return s->id == routine.id_; });
     if (it == routines.end()) return;
     RoutineState& state = **it;
     ForgetOwner(state);
@@ -148,14 +157,21 @@ void RoutineScheduler::StopAll(MonoBehaviour& owner) {
     while (!owner.routines_.empty()) Stop(owner, Coroutine(owner.routines_.back()->id));
 }
 
-void RoutineScheduler::ResumeAfterUpdate() { ResumeQueue(static_cast<int>(Queue::AfterUpdate)); }
-void RoutineScheduler::ResumeFixedUpdate() { ResumeQueue(static_cast<int>(Queue::FixedUpdate)); }
-void RoutineScheduler::ResumeEndOfFrame() { ResumeQueue(static_cast<int>(Queue::EndOfFrame)); }
+void RoutineScheduler::ResumeAfterUpdate() {
+    ResumeQueue(static_cast<int>(Queue::AfterUpdate));
+}
+void RoutineScheduler::ResumeFixedUpdate() {
+    ResumeQueue(static_cast<int>(Queue::FixedUpdate));
+}
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeQueue(static_cast<int>(Queue::EndOfFrame));
+}
 
 std::size_t RoutineScheduler::Count() {
     std::size_t count = 0;
     for (const auto& queue : State().queues) {
-        count += static_cast<std::size_t>(std::count_if(queue.begin(), queue.end(), [](auto& s) { return !s->stopped; }));
+        count += static_cast<std::size_t>(
+            std::count_if(queue.begin(), queue.end(), [](auto& s) { return !s->stopped; }));
     }
     return count;
 }

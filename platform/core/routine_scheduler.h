@@ -29,7 +29,7 @@ struct RoutineState {
 };
 
 class RoutineScheduler {
-public:
+  public:
     static Coroutine Start(MonoBehaviour& owner, Routine routine);
     static void Stop(MonoBehaviour& owner, const Coroutine& routine);
     static void StopAll(MonoBehaviour& owner);
@@ -42,7 +42,7 @@ public:
     static std::size_t Count();
     static void Clear();
 
-private:
+  private:
     static void Step(std::unique_ptr<RoutineState> state);
     static void ResumeQueue(int queue);
     static void ForgetOwner(RoutineState& state);

@@ -5,7 +5,8 @@
 namespace engine {
 
 Scene::Scene(std::string name, int buildIndex, int handle)
-    : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
+    : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {
+}
 
 Scene::~Scene() = default;
 

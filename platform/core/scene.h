@@ -17,7 +17,7 @@ class Lifecycle;
 }
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex, int handle);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -30,7 +30,7 @@ public:
     int rootCount() const { return static_cast<int>(roots_.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
 
-private:
+  private:
     friend class detail::Lifecycle;
     friend class SceneRegistry;
 

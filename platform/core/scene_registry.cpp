@@ -50,13 +50,14 @@ void SceneRegistry::UnloadScene(Scene& scene) {
         Debug::LogError("SceneRegistry: the DontDestroyOnLoad scene cannot be unloaded");
         return;
     }
-    const auto it = std::find_if(state.scenes.begin(), state.scenes.end(), [&](auto& s) { return s.get() == &scene; });
+    const auto it =
+        std::find_if(state.scenes.begin(), state.scenes.end(), [&](auto& s) { return s.get() == &scene; });
     if (it == state.scenes.end()) return;
     scene.loaded_ = false;
     detail::Lifecycle::DestroyObjects(scene.GetRootGameObjects());
     // Objects made by OnDestroy of the unloaded scene went to it too; they leave with it.
-    const std::unique_ptr<Scene> unloaded = std::move(*std::find_if(
-        state.scenes.begin(), state.scenes.end(), [&](auto& s) { return s.get() == &scene; }));
+    const std::unique_ptr<Scene> unloaded = std::move(
+        *std::find_if(state.scenes.begin(), state.scenes.end(), [&](auto& s) { return s.get() == &scene; }));
     std::erase(state.scenes, nullptr);
     if (state.active == &scene) state.active = state.scenes.empty() ? nullptr : state.scenes.front().get();
     detail::Lifecycle::DestroyObjects(unloaded->GetRootGameObjects());
@@ -64,13 +65,15 @@ void SceneRegistry::UnloadScene(Scene& scene) {
 
 Scene& SceneRegistry::PersistentScene() {
     auto& state = State();
-    if (!state.persistent) state.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1, state.nextHandle++);
+    if (!state.persistent)
+        state.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1, state.nextHandle++);
     return *state.persistent;
 }
 
 void SceneRegistry::MoveGameObjectToScene(GameObject& object, Scene& scene) {
     if (object.transform().parent()) {
-        Debug::LogError("SceneRegistry: only root objects can move to another scene ('" + object.name() + "')");
+        Debug::LogError("SceneRegistry: only root objects can move to another scene ('" + object.name() +
+                        "')");
         return;
     }
     if (&object.scene() == &scene) return;

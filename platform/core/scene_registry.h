@@ -19,7 +19,7 @@
 namespace engine {
 
 class SceneRegistry {
-public:
+  public:
     static Scene& CreateScene(std::string name, int buildIndex = -1);
     static Scene& GetActiveScene();
     static void SetActiveScene(Scene& scene);

@@ -40,7 +40,8 @@ void ScriptLists::BecameUnlive(MonoBehaviour& script) {
 void ScriptLists::Add(MonoBehaviour& script) {
     auto& lists = State().perFrame;
     for (int m = 0; m < MonoBehaviour::kPerFrameCount; ++m) {
-        if ((script.missing_ & MonoBehaviour::Bit(static_cast<PerFrame>(m))) != 0 || script.listSlot_[m] >= 0) continue;
+        if ((script.missing_ & MonoBehaviour::Bit(static_cast<PerFrame>(m))) != 0 || script.listSlot_[m] >= 0)
+            continue;
         script.listSlot_[m] = static_cast<std::int32_t>(lists[m].scripts.size());
         lists[m].scripts.push_back(&script);
     }
@@ -108,10 +109,18 @@ void ScriptLists::RunList() {
 
 void ScriptLists::Run(PerFrame message) {
     switch (message) {
-        case PerFrame::FixedUpdate: RunList<PerFrame::FixedUpdate>(); break;
-        case PerFrame::Update: RunList<PerFrame::Update>(); break;
-        case PerFrame::LateUpdate: RunList<PerFrame::LateUpdate>(); break;
-        case PerFrame::OnGUI: RunList<PerFrame::OnGUI>(); break;
+        case PerFrame::FixedUpdate:
+            RunList<PerFrame::FixedUpdate>();
+            break;
+        case PerFrame::Update:
+            RunList<PerFrame::Update>();
+            break;
+        case PerFrame::LateUpdate:
+            RunList<PerFrame::LateUpdate>();
+            break;
+        case PerFrame::OnGUI:
+            RunList<PerFrame::OnGUI>();
+            break;
     }
 }
 

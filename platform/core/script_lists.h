@@ -13,7 +13,7 @@
 namespace engine::detail {
 
 class ScriptLists {
-public:
+  public:
     using PerFrame = MonoBehaviour::PerFrame;
 
     static void BecameLive(MonoBehaviour& script);
@@ -28,7 +28,7 @@ public:
     static std::size_t Count(PerFrame message);
     static void Clear();
 
-private:
+  private:
     template <PerFrame Message>
     static void RunList();
     static void Add(MonoBehaviour& script);

@@ -13,8 +13,12 @@
 namespace engine::text {
 namespace {
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimWhite(std::string_view text) {
     while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
@@ -51,7 +55,8 @@ std::string FormatShortest(T value, int precision) {
     if (value == 0) return std::string(sign) + "0";
 
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = scientific.find('e');
     std::string digits(scientific.substr(0, e));
@@ -69,8 +74,10 @@ std::string FormatShortest(T value, int precision) {
         if (count > 1) mantissa += "." + digits.substr(1);
         return fmt::format("{}{}E{}{:02}", sign, mantissa, exponent < 0 ? '-' : '+', std::abs(exponent));
     }
-    if (scale <= 0) return fmt::format("{}0.{}{}", sign, std::string(static_cast<std::size_t>(-scale), '0'), digits);
-    if (count <= scale) return fmt::format("{}{}{}", sign, digits, std::string(static_cast<std::size_t>(scale - count), '0'));
+    if (scale <= 0)
+        return fmt::format("{}0.{}{}", sign, std::string(static_cast<std::size_t>(-scale), '0'), digits);
+    if (count <= scale)
+        return fmt::format("{}{}{}", sign, digits, std::string(static_cast<std::size_t>(scale - count), '0'));
     return fmt::format("{}{}.{}", sign, digits.substr(0, static_cast<std::size_t>(scale)),
                        digits.substr(static_cast<std::size_t>(scale)));
 }
@@ -163,10 +170,18 @@ std::optional<T> ParseFloating(std::string_view text) {
 
 }  // namespace
 
-std::string FormatBool(bool value) { return value ? "True" : "False"; }
-std::string FormatFloat(float value) { return FormatShortest(value, 9); }
-std::string FormatDouble(double value) { return FormatShortest(value, 17); }
-std::string FormatInt(std::int64_t value) { return fmt::format("{}", value); }
+std::string FormatBool(bool value) {
+    return value ? "True" : "False";
+}
+std::string FormatFloat(float value) {
+    return FormatShortest(value, 9);
+}
+std::string FormatDouble(double value) {
+    return FormatShortest(value, 17);
+}
+std::string FormatInt(std::int64_t value) {
+    return fmt::format("{}", value);
+}
 
 std::optional<std::int32_t> ParseInt(std::string_view text) {
     std::size_t i = 0;
@@ -188,8 +203,12 @@ std::optional<std::int32_t> ParseInt(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-std::optional<float> ParseFloat(std::string_view text) { return ParseFloating<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseFloating<double>(text); }
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseFloating<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseFloating<double>(text);
+}
 
 std::optional<bool> ParseBool(std::string_view text) {
     auto trimmable = [](char c) { return IsWhite(c) || c == '\0'; };
@@ -205,7 +224,8 @@ std::chrono::year_month_day LocalDate(std::chrono::system_clock::time_point time
     std::tm local{};
     tzset();  // localtime_r need not notice a changed TZ by itself
     localtime_r(&seconds, &local);
-    return std::chrono::year{local.tm_year + 1900} / std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
+    return std::chrono::year{local.tm_year + 1900} /
+           std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
            std::chrono::day{static_cast<unsigned>(local.tm_mday)};
 }
 
@@ -214,6 +234,8 @@ std::string FormatDate(std::chrono::year_month_day date) {
                        static_cast<unsigned>(date.day()));
 }
 
-std::string FormatDate(std::chrono::system_clock::time_point time) { return FormatDate(LocalDate(time)); }
+std::string FormatDate(std::chrono::system_clock::time_point time) {
+    return FormatDate(LocalDate(time));
+}
 
 }  // namespace engine::text

@@ -33,26 +33,48 @@ float Time::deltaTime() {
     auto& s = State();
     return s.inFixedStep ? s.fixedDeltaTime : static_cast<float>(s.deltaTime);
 }
-float Time::unscaledDeltaTime() { return static_cast<float>(State().unscaledDeltaTime); }
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(State().unscaledDeltaTime);
+}
 float Time::time() {
     auto& s = State();
     return static_cast<float>(s.inFixedStep ? s.fixedTime : s.time);
 }
-float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
-float Time::fixedTime() { return static_cast<float>(State().fixedTime); }
-float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
-float Time::timeScale() { return State().timeScale; }
-float Time::maximumDeltaTime() { return State().maximumDeltaTime; }
+float Time::unscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+float Time::fixedTime() {
+    return static_cast<float>(State().fixedTime);
+}
+float Time::fixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
+float Time::timeScale() {
+    return State().timeScale;
+}
+float Time::maximumDeltaTime() {
+    return State().maximumDeltaTime;
+}
 float Time::realtimeSinceStartup() {
     auto& s = State();
     return static_cast<float>(s.clock->Now() - s.startReal);
 }
-int Time::frameCount() { return State().frameCount; }
-bool Time::inFixedTimeStep() { return State().inFixedStep; }
+int Time::frameCount() {
+    return State().frameCount;
+}
+bool Time::inFixedTimeStep() {
+    return State().inFixedStep;
+}
 
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(scale, 0.0f); }
-void Time::SetFixedDeltaTime(float seconds) { State().fixedDeltaTime = std::max(seconds, 0.0001f); }
-void Time::SetMaximumDeltaTime(float seconds) { State().maximumDeltaTime = std::max(seconds, 0.0001f); }
+void Time::SetTimeScale(float scale) {
+    State().timeScale = std::max(scale, 0.0f);
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    State().fixedDeltaTime = std::max(seconds, 0.0001f);
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    State().maximumDeltaTime = std::max(seconds, 0.0001f);
+}
 
 void FrameTime::Reset(std::shared_ptr<Clock> clock) {
     auto& s = State();
@@ -61,7 +83,9 @@ void FrameTime::Reset(std::shared_ptr<Clock> clock) {
     s.startReal = s.lastReal = s.clock->Now();
 }
 
-Clock& FrameTime::CurrentClock() { return *State().clock; }
+Clock& FrameTime::CurrentClock() {
+    return *State().clock;
+}
 
 void FrameTime::BeginFrame() {
     auto& s = State();
@@ -83,6 +107,8 @@ bool FrameTime::BeginFixedStep() {
     return true;
 }
 
-void FrameTime::EndFixedStep() { State().inFixedStep = false; }
+void FrameTime::EndFixedStep() {
+    State().inFixedStep = false;
+}
 
 }  // namespace engine

@@ -12,28 +12,28 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Seconds since an arbitrary origin; never decreases.
     virtual double Now() const = 0;
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     double Now() const override;
 };
 
 class VirtualClock : public Clock {
-public:
+  public:
     double Now() const override { return now_; }
     void Advance(double seconds) { now_ += seconds; }
 
-private:
+  private:
     double now_ = 0.0;
 };
 
 class Time {
-public:
+  public:
     // Inside FixedUpdate, deltaTime and time are the fixed step's, as scripts expect.
     static float deltaTime();
     static float unscaledDeltaTime();
@@ -54,7 +54,7 @@ public:
 
 // The frame loop's side of Time.
 class FrameTime {
-public:
+  public:
     // Starts a new timeline on `clock`: all times 0, time scale 1, fixed step 0.02 s.
     static void Reset(std::shared_ptr<Clock> clock);
     static Clock& CurrentClock();

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+float SafeDivide(float a, float b) {
+    return b != 0.0f ? a / b : 0.0f;
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_) {
+}
 
 Transform::~Transform() = default;
 
@@ -58,7 +61,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     WorldPoseChanged();
 
-    const bool nowActive = object.activeSelf() && (parent == nullptr || parent->gameObject().activeInHierarchy());
+    const bool nowActive =
+        object.activeSelf() && (parent == nullptr || parent->gameObject().activeInHierarchy());
     if (wasActive && !nowActive) detail::Lifecycle::Deactivate(object);
     if (!wasActive && nowActive) detail::Lifecycle::Activate(object);
 }
@@ -113,7 +117,9 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(detail::Lifecycle::Siblings(gameObject()).size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(detail::Lifecycle::Siblings(gameObject()).size()));
+}
 
 // Local values
 
@@ -134,7 +140,9 @@ void Transform::SetLocalScale(Vector3 scale) {
 
 // World values
 
-Vector3 Transform::position() const { return localToWorldMatrix().GetPosition(); }
+Vector3 Transform::position() const {
+    return localToWorldMatrix().GetPosition();
+}
 
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
@@ -171,13 +179,17 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     return localToWorld_;
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 point) const { return worldToLocalMatrix().MultiplyPoint3x4(point); }
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    return worldToLocalMatrix().MultiplyPoint3x4(point);
+}
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
     return Quaternion::Inverse(rotation()) * direction;
 }
 
-Vector3 Transform::InverseTransformVector(Vector3 vector) const { return worldToLocalMatrix().MultiplyVector(vector); }
+Vector3 Transform::InverseTransformVector(Vector3 vector) const {
+    return worldToLocalMatrix().MultiplyVector(vector);
+}
 
 // Motion
 

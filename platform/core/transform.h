@@ -27,7 +27,7 @@ namespace engine {
 enum class Space { World, Self };
 
 class Transform : public Component {
-public:
+  public:
     Transform();
     Transform(const Transform& other);  // copies local values, not the hierarchy
     ~Transform() override;
@@ -83,13 +83,17 @@ public:
 
     // Motion
     void Translate(Vector3 translation, Space relativeTo = Space::Self);
-    void Translate(float x, float y, float z, Space relativeTo = Space::Self) { Translate({x, y, z}, relativeTo); }
+    void Translate(float x, float y, float z, Space relativeTo = Space::Self) {
+        Translate({x, y, z}, relativeTo);
+    }
     void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
     void Rotate(float x, float y, float z, Space relativeTo = Space::Self) { Rotate({x, y, z}, relativeTo); }
     void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
     void RotateAround(Vector3 point, Vector3 axis, float angle);
     // Turns forward towards the target; nothing happens when the target is at the position.
-    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up) {
+        LookAt(target.position(), worldUp);
+    }
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up);
 
     // Change detection
@@ -97,7 +101,7 @@ public:
     void SetHasChanged(bool value) { hasChanged_ = value; }
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     friend class GameObject;
     friend class detail::Lifecycle;
 

@@ -49,6 +49,9 @@ const std::vector<InputAxisSettings>& DefaultInputAxes() {
         Mouse("Mouse Y", AxisKind::MouseY),
         Button("Submit", KeyCode::Return),
         Button("Cancel", KeyCode::Escape),
+        // The bus's manual gearbox.
+        Button("VehShiftUp", KeyCode::E),
+        Button("VehShiftDown", KeyCode::Q),
     };
     return axes;
 }

@@ -7,12 +7,16 @@
 namespace engine {
 
 AndroidJavaClass::AndroidJavaClass(std::string_view className)
-    : info_(&jni::ClassInfo::ForName(JavaRuntime::Env(), className)) {}
+    : info_(&jni::ClassInfo::ForName(JavaRuntime::Env(), className)) {
+}
 
-jclass AndroidJavaClass::GetRawClass() const { return info_ != nullptr ? info_->Class() : nullptr; }
+jclass AndroidJavaClass::GetRawClass() const {
+    return info_ != nullptr ? info_->Class() : nullptr;
+}
 
 const jni::ClassInfo& AndroidJavaClass::Info() const {
-    if (info_ == nullptr) throw AndroidJavaException("java.lang.NullPointerException", "a call on a disposed AndroidJavaClass");
+    if (info_ == nullptr)
+        throw AndroidJavaException("java.lang.NullPointerException", "a call on a disposed AndroidJavaClass");
     return *info_;
 }
 

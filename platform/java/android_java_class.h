@@ -11,7 +11,7 @@
 namespace engine {
 
 class AndroidJavaClass {
-public:
+  public:
     // Throws AndroidJavaException (java.lang.ClassNotFoundException) for an unknown class.
     explicit AndroidJavaClass(std::string_view className);
 
@@ -29,7 +29,7 @@ public:
     explicit operator bool() const { return info_ != nullptr; }
     jclass GetRawClass() const;
 
-private:
+  private:
     const jni::ClassInfo& Info() const;  // throws for a disposed handle
 
     const jni::ClassInfo* info_;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "platform/java/android_java_proxy.h"
@@ -18,15 +19,24 @@ using jni::ValueKind;
 
 const char* ArgName(const JavaArg& arg) {
     switch (arg.kind()) {
-        case JavaArg::Kind::Bool: return "bool";
-        case JavaArg::Kind::Int: return "int";
-        case JavaArg::Kind::Long: return "long";
-        case JavaArg::Kind::Float: return "float";
-        case JavaArg::Kind::Double: return "double";
-        case JavaArg::Kind::String: return "String";
-        case JavaArg::Kind::Null: return "null";
-        case JavaArg::Kind::Object: return "object";
-        case JavaArg::Kind::Proxy: return "proxy";
+        case JavaArg::Kind::Bool:
+            return "bool";
+        case JavaArg::Kind::Int:
+            return "int";
+        case JavaArg::Kind::Long:
+            return "long";
+        case JavaArg::Kind::Float:
+            return "float";
+        case JavaArg::Kind::Double:
+            return "double";
+        case JavaArg::Kind::String:
+            return "String";
+        case JavaArg::Kind::Null:
+            return "null";
+        case JavaArg::Kind::Object:
+            return "object";
+        case JavaArg::Kind::Proxy:
+            return "proxy";
     }
     return "?";
 }
@@ -35,12 +45,64 @@ AndroidJavaException NoSuchMethod(const jni::ClassInfo& type, bool isStatic, std
                                   std::span<const JavaArg> args) {
     std::string list;
     for (const JavaArg& arg : args) list += (list.empty() ? "" : ", ") + std::string(ArgName(arg));
-    const std::string what = method == "<init>" ? "no constructor" : fmt::format("no {}method '{}'", isStatic ? "static " : "", method);
-    return AndroidJavaException("java.lang.NoSuchMethodError", fmt::format("{} of {} takes ({})", what, type.Name(), list));
+    const std::string what = method == "<init>"
+                                 ? "no constructor"
+                                 : fmt::format("no {}method '{}'", isStatic ? "static " : "", method);
+    return AndroidJavaException("java.lang.NoSuchMethodError",
+                                fmt::format("{} of {} takes ({})", what, type.Name(), list));
+}
+
+// One primitive's JNI entry points and its jvalue member, so that each call path over the eight
+// primitives is written once: WithPrimitive(kind, f) calls f with the kind's table.
+template <ValueKind K>
+struct PrimitiveOps;
+
+#define BUSGAME_PRIMITIVE_OPS(Kind, member)                                    \
+    template <>                                                                \
+    struct PrimitiveOps<ValueKind::Kind> {                                     \
+        static constexpr auto slot = &jvalue::member;                          \
+        static constexpr auto call = &JNIEnv::Call##Kind##MethodA;             \
+        static constexpr auto callStatic = &JNIEnv::CallStatic##Kind##MethodA; \
+        static constexpr auto get = &JNIEnv::Get##Kind##Field;                 \
+        static constexpr auto getStatic = &JNIEnv::GetStatic##Kind##Field;     \
+    }
+BUSGAME_PRIMITIVE_OPS(Boolean, z);
+BUSGAME_PRIMITIVE_OPS(Byte, b);
+BUSGAME_PRIMITIVE_OPS(Char, c);
+BUSGAME_PRIMITIVE_OPS(Short, s);
+BUSGAME_PRIMITIVE_OPS(Int, i);
+BUSGAME_PRIMITIVE_OPS(Long, j);
+BUSGAME_PRIMITIVE_OPS(Float, f);
+BUSGAME_PRIMITIVE_OPS(Double, d);
+#undef BUSGAME_PRIMITIVE_OPS
+
+template <class F>
+void WithPrimitive(ValueKind kind, F&& visit) {
+    switch (kind) {
+        case ValueKind::Boolean:
+            return visit(PrimitiveOps<ValueKind::Boolean>{});
+        case ValueKind::Byte:
+            return visit(PrimitiveOps<ValueKind::Byte>{});
+        case ValueKind::Char:
+            return visit(PrimitiveOps<ValueKind::Char>{});
+        case ValueKind::Short:
+            return visit(PrimitiveOps<ValueKind::Short>{});
+        case ValueKind::Int:
+            return visit(PrimitiveOps<ValueKind::Int>{});
+        case ValueKind::Long:
+            return visit(PrimitiveOps<ValueKind::Long>{});
+        case ValueKind::Float:
+            return visit(PrimitiveOps<ValueKind::Float>{});
+        case ValueKind::Double:
+            return visit(PrimitiveOps<ValueKind::Double>{});
+        default:
+            throw std::logic_error(fmt::format("{} is not a Java primitive", jni::KindName(kind)));
+    }
 }
 
 AndroidJavaException WrongKind(ValueKind kind, const char* wanted) {
-    return AndroidJavaException("java.lang.ClassCastException", fmt::format("a {} result read as {}", jni::KindName(kind), wanted));
+    return AndroidJavaException("java.lang.ClassCastException",
+                                fmt::format("a {} result read as {}", jni::KindName(kind), wanted));
 }
 
 AndroidJavaException NullObject() {
@@ -75,34 +137,37 @@ const jni::Callable& Choose(JNIEnv* env, const jni::ClassInfo& type, const jni::
 // The JNI argument array for one call; strings, boxes and proxies live as local references until
 // the call is over.
 class Marshalled {
-public:
+  public:
     Marshalled(JNIEnv* env, const jni::Callable& callable, std::span<const JavaArg> args) {
         values_ = args.size() <= stack_.size() ? stack_.data() : (heap_.resize(args.size()), heap_.data());
-        for (std::size_t i = 0; i < args.size(); ++i) values_[i] = Convert(env, args[i], callable.params[i].kind);
+        for (std::size_t i = 0; i < args.size(); ++i)
+            values_[i] = Convert(env, args[i], callable.params[i].kind);
     }
     const jvalue* values() const { return values_; }
 
-private:
+  private:
     jvalue Convert(JNIEnv* env, const JavaArg& arg, ValueKind param) {
         jvalue value{};
         switch (arg.kind()) {
-            case JavaArg::Kind::String: value.l = Keep(jni::ToJavaString(env, arg.text())); return value;
-            case JavaArg::Kind::Null: return value;
-            case JavaArg::Kind::Object: value.l = arg.object().GetRawObject(); return value;
+            case JavaArg::Kind::String:
+                value.l = Keep(jni::ToJavaString(env, arg.text()));
+                return value;
+            case JavaArg::Kind::Null:
+                return value;
+            case JavaArg::Kind::Object:
+                value.l = arg.object().GetRawObject();
+                return value;
             case JavaArg::Kind::Proxy: {
                 const AndroidJavaObject proxy = arg.proxy().GetProxyObject();
                 value.l = Keep(jni::LocalRef(env, env->NewLocalRef(proxy.GetRawObject())));
                 return value;
             }
-            default: break;
+            default:
+                break;
         }
         const ValueKind own = OwnKind(arg.kind());
         if (jni::IsReference(param)) {
-            const jni::Box& box = jni::Known::Get().BoxOf(own);
-            const jvalue primitive = arg.primitive();
-            jni::LocalRef boxed(env, env->CallStaticObjectMethodA(box.boxClass.as<jclass>(), box.valueOf, &primitive));
-            jni::ThrowIfPending(env);
-            value.l = Keep(std::move(boxed));
+            value.l = Keep(jni::Known::Get().BoxOf(own).Wrap(env, arg.primitive()));
             return value;
         }
         return Widen(arg.primitive(), own, param);
@@ -110,11 +175,16 @@ private:
 
     static ValueKind OwnKind(JavaArg::Kind kind) {
         switch (kind) {
-            case JavaArg::Kind::Bool: return ValueKind::Boolean;
-            case JavaArg::Kind::Int: return ValueKind::Int;
-            case JavaArg::Kind::Long: return ValueKind::Long;
-            case JavaArg::Kind::Float: return ValueKind::Float;
-            default: return ValueKind::Double;
+            case JavaArg::Kind::Bool:
+                return ValueKind::Boolean;
+            case JavaArg::Kind::Int:
+                return ValueKind::Int;
+            case JavaArg::Kind::Long:
+                return ValueKind::Long;
+            case JavaArg::Kind::Float:
+                return ValueKind::Float;
+            default:
+                return ValueKind::Double;
         }
     }
 
@@ -122,10 +192,18 @@ private:
         jvalue value{};
         const std::int64_t integral = own == ValueKind::Int ? from.i : from.j;
         switch (to) {
-            case ValueKind::Boolean: value.z = from.z; break;
-            case ValueKind::Int: value.i = from.i; break;
-            case ValueKind::Long: value.j = integral; break;
-            case ValueKind::Float: value.f = own == ValueKind::Float ? from.f : static_cast<float>(integral); break;
+            case ValueKind::Boolean:
+                value.z = from.z;
+                break;
+            case ValueKind::Int:
+                value.i = from.i;
+                break;
+            case ValueKind::Long:
+                value.j = integral;
+                break;
+            case ValueKind::Float:
+                value.f = own == ValueKind::Float ? from.f : static_cast<float>(integral);
+                break;
             default:
                 value.d = own == ValueKind::Double  ? from.d
                           : own == ValueKind::Float ? static_cast<double>(from.f)
@@ -146,40 +224,16 @@ detail::RawResult CallMethod(JNIEnv* env, jclass type, jobject target, const jni
                              const jvalue* args) {
     detail::RawResult raw{callable.result, {}, {}};
     const jmethodID id = callable.id;
-    const bool isStatic = target == nullptr;
-    switch (callable.result) {
-        case ValueKind::Void:
-            isStatic ? env->CallStaticVoidMethodA(type, id, args) : env->CallVoidMethodA(target, id, args);
-            break;
-        case ValueKind::Boolean:
-            raw.value.z = isStatic ? env->CallStaticBooleanMethodA(type, id, args) : env->CallBooleanMethodA(target, id, args);
-            break;
-        case ValueKind::Byte:
-            raw.value.b = isStatic ? env->CallStaticByteMethodA(type, id, args) : env->CallByteMethodA(target, id, args);
-            break;
-        case ValueKind::Char:
-            raw.value.c = isStatic ? env->CallStaticCharMethodA(type, id, args) : env->CallCharMethodA(target, id, args);
-            break;
-        case ValueKind::Short:
-            raw.value.s = isStatic ? env->CallStaticShortMethodA(type, id, args) : env->CallShortMethodA(target, id, args);
-            break;
-        case ValueKind::Int:
-            raw.value.i = isStatic ? env->CallStaticIntMethodA(type, id, args) : env->CallIntMethodA(target, id, args);
-            break;
-        case ValueKind::Long:
-            raw.value.j = isStatic ? env->CallStaticLongMethodA(type, id, args) : env->CallLongMethodA(target, id, args);
-            break;
-        case ValueKind::Float:
-            raw.value.f = isStatic ? env->CallStaticFloatMethodA(type, id, args) : env->CallFloatMethodA(target, id, args);
-            break;
-        case ValueKind::Double:
-            raw.value.d = isStatic ? env->CallStaticDoubleMethodA(type, id, args) : env->CallDoubleMethodA(target, id, args);
-            break;
-        case ValueKind::String:
-        case ValueKind::Object:
-            raw.object = jni::LocalRef(
-                env, isStatic ? env->CallStaticObjectMethodA(type, id, args) : env->CallObjectMethodA(target, id, args));
-            break;
+    if (callable.result == ValueKind::Void) {
+        target ? env->CallVoidMethodA(target, id, args) : env->CallStaticVoidMethodA(type, id, args);
+    } else if (jni::IsReference(callable.result)) {
+        raw.object = jni::LocalRef(env, target ? env->CallObjectMethodA(target, id, args)
+                                               : env->CallStaticObjectMethodA(type, id, args));
+    } else {
+        WithPrimitive(callable.result, [&]<class Ops>(Ops) {
+            raw.value.*Ops::slot =
+                target ? (env->*Ops::call)(target, id, args) : (env->*Ops::callStatic)(type, id, args);
+        });
     }
     jni::ThrowIfPending(env);
     return raw;
@@ -188,24 +242,19 @@ detail::RawResult CallMethod(JNIEnv* env, jclass type, jobject target, const jni
 // The primitive in a result: the result itself, or the value of the box it holds.
 std::pair<ValueKind, jvalue> Primitive(detail::RawResult& raw, const char* wanted) {
     if (!jni::IsReference(raw.kind)) return {raw.kind, raw.value};
-    if (!raw.object) throw AndroidJavaException("java.lang.NullPointerException", fmt::format("a null result read as {}", wanted));
+    if (!raw.object)
+        throw AndroidJavaException("java.lang.NullPointerException",
+                                   fmt::format("a null result read as {}", wanted));
     JNIEnv* env = JavaRuntime::Env();
     const jni::Known& known = jni::Known::Get();
-    for (auto kind = ValueKind::Boolean; kind <= ValueKind::Double; kind = static_cast<ValueKind>(static_cast<int>(kind) + 1)) {
+    for (const ValueKind kind : jni::kPrimitiveKinds) {
         const jni::Box& box = known.BoxOf(kind);
         if (!env->IsInstanceOf(raw.object.get(), box.boxClass.as<jclass>())) continue;
         jvalue value{};
-        const jobject object = raw.object.get();
-        switch (kind) {
-            case ValueKind::Boolean: value.z = env->CallBooleanMethod(object, box.unbox); break;
-            case ValueKind::Byte: value.b = env->CallByteMethod(object, box.unbox); break;
-            case ValueKind::Char: value.c = env->CallCharMethod(object, box.unbox); break;
-            case ValueKind::Short: value.s = env->CallShortMethod(object, box.unbox); break;
-            case ValueKind::Int: value.i = env->CallIntMethod(object, box.unbox); break;
-            case ValueKind::Long: value.j = env->CallLongMethod(object, box.unbox); break;
-            case ValueKind::Float: value.f = env->CallFloatMethod(object, box.unbox); break;
-            default: value.d = env->CallDoubleMethod(object, box.unbox); break;
-        }
+        const jvalue noArgs{};
+        WithPrimitive(kind, [&]<class Ops>(Ops) {
+            value.*Ops::slot = (env->*Ops::call)(raw.object.get(), box.unbox, &noArgs);
+        });
         jni::ThrowIfPending(env);
         return {kind, value};
     }
@@ -217,15 +266,9 @@ template <class T>
 T Number(detail::RawResult& raw, ValueKind to, const char* wanted) {
     const auto [kind, value] = Primitive(raw, wanted);
     if (kind == ValueKind::Boolean || !jni::Widens(kind, to)) throw WrongKind(kind, wanted);
-    switch (kind) {
-        case ValueKind::Byte: return static_cast<T>(value.b);
-        case ValueKind::Char: return static_cast<T>(value.c);
-        case ValueKind::Short: return static_cast<T>(value.s);
-        case ValueKind::Int: return static_cast<T>(value.i);
-        case ValueKind::Long: return static_cast<T>(value.j);
-        case ValueKind::Float: return static_cast<T>(value.f);
-        default: return static_cast<T>(value.d);
-    }
+    T number{};
+    WithPrimitive(kind, [&]<class Ops>(Ops) { number = static_cast<T>(value.*Ops::slot); });
+    return number;
 }
 
 }  // namespace
@@ -246,7 +289,9 @@ AndroidJavaObject AndroidJavaObject::Wrap(JNIEnv* env, jobject object) {
     return AndroidJavaObject(std::move(shared));
 }
 
-jclass AndroidJavaObject::GetRawClass() const { return shared_ ? Class().Class() : nullptr; }
+jclass AndroidJavaObject::GetRawClass() const {
+    return shared_ ? Class().Class() : nullptr;
+}
 
 bool operator==(const AndroidJavaObject& a, const AndroidJavaObject& b) {
     if (!a || !b) return !a && !b;
@@ -268,7 +313,8 @@ const jni::ClassInfo& AndroidJavaObject::Class() const {
 
 namespace detail {
 
-RawResult Invoke(const jni::ClassInfo& type, jobject target, std::string_view method, std::span<const JavaArg> args) {
+RawResult Invoke(const jni::ClassInfo& type, jobject target, std::string_view method,
+                 std::span<const JavaArg> args) {
     JNIEnv* env = JavaRuntime::Env();
     const jni::CallSite& site = type.Methods(env, method, target == nullptr, ArgKinds(args));
     const jni::Callable& callable = Choose(env, type, site, args);
@@ -290,19 +336,14 @@ RawResult ReadField(const jni::ClassInfo& type, jobject target, std::string_view
     const jni::FieldInfo& field = type.Field(env, name, target == nullptr);
     const jclass cls = type.Class();
     const jfieldID id = field.id;
-    const bool isStatic = target == nullptr;
     RawResult raw{field.kind, {}, {}};
-    switch (field.kind) {
-        case ValueKind::Boolean: raw.value.z = isStatic ? env->GetStaticBooleanField(cls, id) : env->GetBooleanField(target, id); break;
-        case ValueKind::Byte: raw.value.b = isStatic ? env->GetStaticByteField(cls, id) : env->GetByteField(target, id); break;
-        case ValueKind::Char: raw.value.c = isStatic ? env->GetStaticCharField(cls, id) : env->GetCharField(target, id); break;
-        case ValueKind::Short: raw.value.s = isStatic ? env->GetStaticShortField(cls, id) : env->GetShortField(target, id); break;
-        case ValueKind::Int: raw.value.i = isStatic ? env->GetStaticIntField(cls, id) : env->GetIntField(target, id); break;
-        case ValueKind::Long: raw.value.j = isStatic ? env->GetStaticLongField(cls, id) : env->GetLongField(target, id); break;
-        case ValueKind::Float: raw.value.f = isStatic ? env->GetStaticFloatField(cls, id) : env->GetFloatField(target, id); break;
-        case ValueKind::Double: raw.value.d = isStatic ? env->GetStaticDoubleField(cls, id) : env->GetDoubleField(target, id); break;
-        default:
-            raw.object = jni::LocalRef(env, isStatic ? env->GetStaticObjectField(cls, id) : env->GetObjectField(target, id));
+    if (jni::IsReference(field.kind)) {
+        raw.object =
+            jni::LocalRef(env, target ? env->GetObjectField(target, id) : env->GetStaticObjectField(cls, id));
+    } else {
+        WithPrimitive(field.kind, [&]<class Ops>(Ops) {
+            raw.value.*Ops::slot = target ? (env->*Ops::get)(target, id) : (env->*Ops::getStatic)(cls, id);
+        });
     }
     jni::ThrowIfPending(env);
     return raw;
@@ -314,16 +355,25 @@ bool ToBool(RawResult&& raw) {
     return value.z == JNI_TRUE;
 }
 
-std::int32_t ToInt(RawResult&& raw) { return Number<std::int32_t>(raw, ValueKind::Int, "int"); }
-std::int64_t ToLong(RawResult&& raw) { return Number<std::int64_t>(raw, ValueKind::Long, "long"); }
-float ToFloat(RawResult&& raw) { return Number<float>(raw, ValueKind::Float, "float"); }
-double ToDouble(RawResult&& raw) { return Number<double>(raw, ValueKind::Double, "double"); }
+std::int32_t ToInt(RawResult&& raw) {
+    return Number<std::int32_t>(raw, ValueKind::Int, "int");
+}
+std::int64_t ToLong(RawResult&& raw) {
+    return Number<std::int64_t>(raw, ValueKind::Long, "long");
+}
+float ToFloat(RawResult&& raw) {
+    return Number<float>(raw, ValueKind::Float, "float");
+}
+double ToDouble(RawResult&& raw) {
+    return Number<double>(raw, ValueKind::Double, "double");
+}
 
 std::optional<std::string> ToNullableString(RawResult&& raw) {
     if (!jni::IsReference(raw.kind)) throw WrongKind(raw.kind, "String");
     if (!raw.object) return std::nullopt;
     JNIEnv* env = JavaRuntime::Env();
-    if (raw.kind != ValueKind::String && !env->IsInstanceOf(raw.object.get(), jni::Known::Get().stringClass.as<jclass>())) {
+    if (raw.kind != ValueKind::String &&
+        !env->IsInstanceOf(raw.object.get(), jni::Known::Get().stringClass.as<jclass>())) {
         throw WrongKind(raw.kind, "String");
     }
     return jni::FromJavaString(env, raw.object.as<jstring>());
@@ -337,16 +387,26 @@ AndroidJavaObject ToObject(RawResult&& raw) {
 JavaValue ToValue(RawResult&& raw) {
     const jvalue& v = raw.value;
     switch (raw.kind) {
-        case ValueKind::Void: return {};
-        case ValueKind::Boolean: return v.z == JNI_TRUE;
-        case ValueKind::Byte: return std::int32_t{v.b};
-        case ValueKind::Char: return std::int32_t{v.c};
-        case ValueKind::Short: return std::int32_t{v.s};
-        case ValueKind::Int: return std::int32_t{v.i};
-        case ValueKind::Long: return std::int64_t{v.j};
-        case ValueKind::Float: return v.f;
-        case ValueKind::Double: return v.d;
-        default: return ToValue(JavaRuntime::Env(), raw.object.get());
+        case ValueKind::Void:
+            return {};
+        case ValueKind::Boolean:
+            return v.z == JNI_TRUE;
+        case ValueKind::Byte:
+            return std::int32_t{v.b};
+        case ValueKind::Char:
+            return std::int32_t{v.c};
+        case ValueKind::Short:
+            return std::int32_t{v.s};
+        case ValueKind::Int:
+            return std::int32_t{v.i};
+        case ValueKind::Long:
+            return std::int64_t{v.j};
+        case ValueKind::Float:
+            return v.f;
+        case ValueKind::Double:
+            return v.d;
+        default:
+            return ToValue(JavaRuntime::Env(), raw.object.get());
     }
 }
 
@@ -356,7 +416,7 @@ JavaValue ToValue(JNIEnv* env, jobject object) {
     if (env->IsInstanceOf(object, known.stringClass.as<jclass>())) {
         return jni::FromJavaString(env, static_cast<jstring>(object));
     }
-    for (auto kind = ValueKind::Boolean; kind <= ValueKind::Double; kind = static_cast<ValueKind>(static_cast<int>(kind) + 1)) {
+    for (const ValueKind kind : jni::kPrimitiveKinds) {
         if (env->IsInstanceOf(object, known.BoxOf(kind).boxClass.as<jclass>())) {
             RawResult raw{ValueKind::Object, {}, jni::LocalRef(env, env->NewLocalRef(object))};
             const auto [unboxed, value] = Primitive(raw, "value");

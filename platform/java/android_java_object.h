@@ -43,19 +43,31 @@ class ClassInfo;
 // an AndroidJavaObject (empty is null) or a std::shared_ptr to an AndroidJavaProxy. It borrows what
 // it is made from, for the one call it serves.
 class JavaArg {
-public:
-    enum class Kind : char { Bool = 'Z', Int = 'I', Long = 'J', Float = 'F', Double = 'D', String = 'S', Null = 'N', Object = 'O', Proxy = 'P' };
+  public:
+    enum class Kind : char {
+        Bool = 'Z',
+        Int = 'I',
+        Long = 'J',
+        Float = 'F',
+        Double = 'D',
+        String = 'S',
+        Null = 'N',
+        Object = 'O',
+        Proxy = 'P'
+    };
 
     JavaArg(bool value) : kind_(Kind::Bool) { value_.z = value; }
     JavaArg(std::int32_t value) : kind_(Kind::Int) { value_.i = value; }
     JavaArg(std::int64_t value) : kind_(Kind::Long) { value_.j = value; }
     JavaArg(float value) : kind_(Kind::Float) { value_.f = value; }
     JavaArg(double value) : kind_(Kind::Double) { value_.d = value; }
-    JavaArg(const char* text) : kind_(text != nullptr ? Kind::String : Kind::Null), text_(text != nullptr ? text : "") {}
+    JavaArg(const char* text)
+        : kind_(text != nullptr ? Kind::String : Kind::Null), text_(text != nullptr ? text : "") {}
     JavaArg(std::string_view text) : kind_(Kind::String), text_(text) {}
     JavaArg(const std::string& text) : kind_(Kind::String), text_(text) {}
     JavaArg(const std::optional<std::string>& text)
-        : kind_(text ? Kind::String : Kind::Null), text_(text ? std::string_view(*text) : std::string_view()) {}
+        : kind_(text ? Kind::String : Kind::Null),
+          text_(text ? std::string_view(*text) : std::string_view()) {}
     JavaArg(std::nullptr_t) : kind_(Kind::Null) {}
     JavaArg(const AndroidJavaObject& object);
     template <class P>
@@ -69,7 +81,7 @@ public:
     const AndroidJavaObject& object() const { return *object_; }
     AndroidJavaProxy& proxy() const { return *proxy_; }
 
-private:
+  private:
     Kind kind_;
     jvalue value_{};
     std::string_view text_;
@@ -79,7 +91,8 @@ private:
 
 // A value of any kind that crosses the bridge untyped: proxy arguments and results. Java null is
 // std::monostate; boxed numbers arrive unboxed (Byte, Short and Character as int).
-using JavaValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, AndroidJavaObject>;
+using JavaValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string,
+                               AndroidJavaObject>;
 
 namespace detail {
 
@@ -131,19 +144,21 @@ R As(RawResult&& raw) {
 }
 
 // `target` null: a static call on `type`.
-RawResult Invoke(const jni::ClassInfo& type, jobject target, std::string_view method, std::span<const JavaArg> args);
+RawResult Invoke(const jni::ClassInfo& type, jobject target, std::string_view method,
+                 std::span<const JavaArg> args);
 RawResult ReadField(const jni::ClassInfo& type, jobject target, std::string_view field);
 jobject Construct(const jni::ClassInfo& type, std::span<const JavaArg> args);  // a new local reference
 
 }  // namespace detail
 
 class AndroidJavaObject {
-public:
+  public:
     AndroidJavaObject() = default;
     // `new className(args...)`; the class name is dotted, '$' for nested classes.
     template <class... A>
     explicit AndroidJavaObject(std::string_view className, const A&... args)
-        : AndroidJavaObject(className, std::span<const JavaArg>(std::array<JavaArg, sizeof...(A)>{JavaArg(args)...})) {}
+        : AndroidJavaObject(className,
+                            std::span<const JavaArg>(std::array<JavaArg, sizeof...(A)>{JavaArg(args)...})) {}
     AndroidJavaObject(std::string_view className, std::span<const JavaArg> args);
     // Takes a reference of its own to `object` (which the caller still owns).
     static AndroidJavaObject Wrap(JNIEnv* env, jobject object);
@@ -175,7 +190,7 @@ public:
     // Java identity (IsSameObject); two empty objects are equal.
     friend bool operator==(const AndroidJavaObject& a, const AndroidJavaObject& b);
 
-private:
+  private:
     struct Shared {
         jni::GlobalRef ref;
         mutable std::atomic<const jni::ClassInfo*> type{nullptr};  // looked up on the first call
@@ -189,6 +204,7 @@ private:
 };
 
 inline JavaArg::JavaArg(const AndroidJavaObject& object)
-    : kind_(object ? Kind::Object : Kind::Null), object_(&object) {}
+    : kind_(object ? Kind::Object : Kind::Null), object_(&object) {
+}
 
 }  // namespace engine

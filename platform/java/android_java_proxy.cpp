@@ -19,7 +19,7 @@ namespace {
 using jni::ValueKind;
 
 class PeerTable {
-public:
+  public:
     jlong Add(std::shared_ptr<AndroidJavaProxy> peer) {
         const std::lock_guard lock(mutex_);
         const jlong id = nextId_++;
@@ -44,7 +44,7 @@ public:
         return peers_.size();
     }
 
-private:
+  private:
     std::mutex mutex_;
     std::unordered_map<jlong, std::shared_ptr<AndroidJavaProxy>> peers_;
     jlong nextId_ = 1;
@@ -56,7 +56,8 @@ PeerTable& Peers() {
 }
 
 std::string Describe(const JavaValue& value) {
-    static constexpr const char* kNames[] = {"null", "bool", "int", "long", "float", "double", "string", "object"};
+    static constexpr const char* kNames[] = {"null",  "bool",   "int",    "long",
+                                             "float", "double", "string", "object"};
     return kNames[value.index()];
 }
 
@@ -66,16 +67,11 @@ jni::LocalRef ToJava(JNIEnv* env, const JavaValue& value, jclass returnType) {
     const jni::Known& known = jni::Known::Get();
     const ValueKind kind = known.Classify(env, returnType);
     if (kind == ValueKind::Void) return {};
-    auto box = [&](ValueKind boxKind, jvalue primitive) {
-        const jni::Box& b = known.BoxOf(boxKind);
-        jni::LocalRef boxed(env, env->CallStaticObjectMethodA(b.boxClass.as<jclass>(), b.valueOf, &primitive));
-        jni::ThrowIfPending(env);
-        return boxed;
-    };
+    auto box = [&](ValueKind boxKind, jvalue primitive) { return known.BoxOf(boxKind).Wrap(env, primitive); };
     // The box the method's type asks for (a primitive, or Integer, Object and the like).
     auto target = [&](ValueKind natural) {
         if (!jni::IsReference(kind)) return kind;
-        for (auto k = ValueKind::Boolean; k <= ValueKind::Double; k = static_cast<ValueKind>(static_cast<int>(k) + 1)) {
+        for (const ValueKind k : jni::kPrimitiveKinds) {
             if (env->IsSameObject(returnType, known.BoxOf(k).boxClass.get())) return k;
         }
         return natural;
@@ -83,14 +79,23 @@ jni::LocalRef ToJava(JNIEnv* env, const JavaValue& value, jclass returnType) {
     auto number = [&](ValueKind own, double asDouble, std::int64_t asLong) -> jni::LocalRef {
         const ValueKind to = target(own);
         if (!jni::Widens(own, to)) {
-            throw std::invalid_argument(fmt::format("a {} answer does not fit a {} result", Describe(value), jni::KindName(to)));
+            throw std::invalid_argument(
+                fmt::format("a {} answer does not fit a {} result", Describe(value), jni::KindName(to)));
         }
         jvalue v{};
         switch (to) {
-            case ValueKind::Int: v.i = static_cast<jint>(asLong); break;
-            case ValueKind::Long: v.j = asLong; break;
-            case ValueKind::Float: v.f = static_cast<jfloat>(asDouble); break;
-            default: v.d = asDouble; break;
+            case ValueKind::Int:
+                v.i = static_cast<jint>(asLong);
+                break;
+            case ValueKind::Long:
+                v.j = asLong;
+                break;
+            case ValueKind::Float:
+                v.f = static_cast<jfloat>(asDouble);
+                break;
+            default:
+                v.d = asDouble;
+                break;
         }
         return box(to, v);
     };
@@ -117,7 +122,8 @@ jni::LocalRef ToJava(JNIEnv* env, const JavaValue& value, jclass returnType) {
     }
     const jclass expected = jni::IsReference(kind) ? returnType : known.BoxOf(kind).boxClass.as<jclass>();
     if (result && !env->IsInstanceOf(result.get(), expected)) {
-        throw std::invalid_argument(fmt::format("a {} answer does not fit the method's result type", Describe(value)));
+        throw std::invalid_argument(
+            fmt::format("a {} answer does not fit the method's result type", Describe(value)));
     }
     return result;
 }
@@ -141,8 +147,8 @@ jobject JNICALL InvokeNative(JNIEnv* env, jclass, jlong peer, jstring method, jo
             jni::ThrowIfPending(env);
             values.push_back(detail::ToValue(env, arg.get()));
         }
-        const JavaValue result = name == "toString" && values.empty() ? JavaValue(proxy->ToString())
-                                                                       : proxy->Invoke(name, values);
+        const JavaValue result =
+            name == "toString" && values.empty() ? JavaValue(proxy->ToString()) : proxy->Invoke(name, values);
         return ToJava(env, result, returnType).release();
     } catch (const std::exception& error) {
         Debug::LogException(error, where);
@@ -163,16 +169,21 @@ void JNICALL ReleaseNative(JNIEnv*, jclass, jlong peer) noexcept {
 }  // namespace
 
 AndroidJavaProxy::AndroidJavaProxy(std::string_view interfaceName)
-    : interface_(&jni::ClassInfo::ForName(JavaRuntime::Env(), interfaceName)), interfaceName_(interfaceName) {}
+    : interface_(&jni::ClassInfo::ForName(JavaRuntime::Env(), interfaceName)), interfaceName_(interfaceName) {
+}
 
 JavaValue AndroidJavaProxy::Invoke(std::string_view methodName, std::span<const JavaValue>) {
     Debug::LogWarning(fmt::format("AndroidJavaProxy {}: no handler for {}", interfaceName_, methodName));
     return {};
 }
 
-std::string AndroidJavaProxy::ToString() const { return "AndroidJavaProxy(" + interfaceName_ + ")"; }
+std::string AndroidJavaProxy::ToString() const {
+    return "AndroidJavaProxy(" + interfaceName_ + ")";
+}
 
-jclass AndroidJavaProxy::InterfaceClass() const { return interface_->Class(); }
+jclass AndroidJavaProxy::InterfaceClass() const {
+    return interface_->Class();
+}
 
 AndroidJavaObject AndroidJavaProxy::GetProxyObject() {
     JNIEnv* env = JavaRuntime::Env();
@@ -181,8 +192,9 @@ AndroidJavaObject AndroidJavaProxy::GetProxyObject() {
     const jni::Known& known = jni::Known::Get();
     const jlong id = Peers().Add(shared_from_this());
     try {
-        const jni::LocalRef created(env, env->CallStaticObjectMethod(known.proxyHandlerClass.as<jclass>(),
-                                                                     known.proxyHandlerCreate, interface_->Class(), id));
+        const jni::LocalRef created(
+            env, env->CallStaticObjectMethod(known.proxyHandlerClass.as<jclass>(), known.proxyHandlerCreate,
+                                             interface_->Class(), id));
         jni::ThrowIfPending(env);
         javaObject_ = jni::WeakGlobalRef::From(env, created.get());
         return AndroidJavaObject::Wrap(env, created.get());
@@ -192,7 +204,9 @@ AndroidJavaObject AndroidJavaProxy::GetProxyObject() {
     }
 }
 
-std::size_t AndroidJavaProxy::LivePeers() { return Peers().Size(); }
+std::size_t AndroidJavaProxy::LivePeers() {
+    return Peers().Size();
+}
 
 namespace jni {
 
@@ -201,7 +215,8 @@ void RegisterProxyNatives(JNIEnv* env) {
         {const_cast<char*>("invokeNative"),
          const_cast<char*>("(JLjava/lang/String;[Ljava/lang/Object;Ljava/lang/Class;)Ljava/lang/Object;"),
          reinterpret_cast<void*>(&InvokeNative)},
-        {const_cast<char*>("releaseNative"), const_cast<char*>("(J)V"), reinterpret_cast<void*>(&ReleaseNative)},
+        {const_cast<char*>("releaseNative"), const_cast<char*>("(J)V"),
+         reinterpret_cast<void*>(&ReleaseNative)},
     };
     env->RegisterNatives(Known::Get().proxyHandlerClass.as<jclass>(), methods, 2);
     ThrowIfPending(env);

@@ -26,7 +26,7 @@
 namespace engine {
 
 class AndroidJavaProxy : public std::enable_shared_from_this<AndroidJavaProxy> {
-public:
+  public:
     // Throws AndroidJavaException when the interface is unknown.
     explicit AndroidJavaProxy(std::string_view interfaceName);
     virtual ~AndroidJavaProxy() = default;
@@ -46,7 +46,7 @@ public:
     // Entries in the peer table: proxies that Java may still call.
     static std::size_t LivePeers();
 
-private:
+  private:
     const jni::ClassInfo* interface_;
     std::string interfaceName_;
     std::mutex mutex_;

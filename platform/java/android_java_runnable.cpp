@@ -3,7 +3,8 @@
 namespace engine {
 
 AndroidJavaRunnable::AndroidJavaRunnable(std::function<void()> action)
-    : AndroidJavaProxy("java.lang.Runnable"), action_(std::move(action)) {}
+    : AndroidJavaProxy("java.lang.Runnable"), action_(std::move(action)) {
+}
 
 std::shared_ptr<AndroidJavaRunnable> AndroidJavaRunnable::Make(std::function<void()> action) {
     return std::make_shared<AndroidJavaRunnable>(std::move(action));

@@ -12,13 +12,13 @@
 namespace engine {
 
 class AndroidJavaRunnable final : public AndroidJavaProxy {
-public:
+  public:
     explicit AndroidJavaRunnable(std::function<void()> action);
     static std::shared_ptr<AndroidJavaRunnable> Make(std::function<void()> action);
 
     JavaValue Invoke(std::string_view methodName, std::span<const JavaValue> args) override;
 
-private:
+  private:
     std::function<void()> action_;
 };
 

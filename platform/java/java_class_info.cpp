@@ -42,8 +42,8 @@ const ClassInfo& Register(JNIEnv* env, jclass type, const std::string& name) {
 // negative when it cannot. Object arguments fit any reference here; their class is checked per call.
 int Cost(JNIEnv* env, const Known& known, char arg, const Param& param) {
     auto boxed = [&](ValueKind primitive) {
-        return IsReference(param.kind) &&
-                       env->IsAssignableFrom(known.BoxOf(primitive).boxClass.as<jclass>(), param.type.as<jclass>())
+        return IsReference(param.kind) && env->IsAssignableFrom(known.BoxOf(primitive).boxClass.as<jclass>(),
+                                                                param.type.as<jclass>())
                    ? 10
                    : -1;
     };
@@ -52,18 +52,24 @@ int Cost(JNIEnv* env, const Known& known, char arg, const Param& param) {
         return Widens(kind, param.kind) ? static_cast<int>(param.kind) - static_cast<int>(kind) : -1;
     };
     switch (arg) {
-        case 'Z': return param.kind == ValueKind::Boolean ? 0 : boxed(ValueKind::Boolean);
-        case 'I': return primitive(ValueKind::Int);
-        case 'J': return primitive(ValueKind::Long);
-        case 'F': return primitive(ValueKind::Float);
-        case 'D': return primitive(ValueKind::Double);
+        case 'Z':
+            return param.kind == ValueKind::Boolean ? 0 : boxed(ValueKind::Boolean);
+        case 'I':
+            return primitive(ValueKind::Int);
+        case 'J':
+            return primitive(ValueKind::Long);
+        case 'F':
+            return primitive(ValueKind::Float);
+        case 'D':
+            return primitive(ValueKind::Double);
         case 'S':
             if (param.kind == ValueKind::String) return 0;
             return param.kind == ValueKind::Object &&
                            env->IsAssignableFrom(known.stringClass.as<jclass>(), param.type.as<jclass>())
                        ? 1
                        : -1;
-        default: return IsReference(param.kind) ? 0 : -1;  // 'N' null, 'O' object
+        default:
+            return IsReference(param.kind) ? 0 : -1;  // 'N' null, 'O' object
     }
 }
 
@@ -82,7 +88,8 @@ bool MoreSpecific(JNIEnv* env, const Callable& a, const Callable& b) {
 
 // Cheapest first; among equally cheap ones, a more specific overload before the ones it refines.
 std::vector<Callable> Order(JNIEnv* env, std::vector<Callable> pool) {
-    std::stable_sort(pool.begin(), pool.end(), [](const Callable& a, const Callable& b) { return a.cost < b.cost; });
+    std::stable_sort(pool.begin(), pool.end(),
+                     [](const Callable& a, const Callable& b) { return a.cost < b.cost; });
     std::vector<Callable> ordered;
     while (!pool.empty()) {
         auto best = pool.begin();
@@ -110,20 +117,25 @@ LocalRef Element(JNIEnv* env, const LocalRef& array, jsize index) {
 std::vector<Callable> Reflect(JNIEnv* env, jclass type, std::string_view name, bool isStatic,
                               std::string_view argKinds, bool constructors) {
     const Known& known = Known::Get();
-    const LocalRef members = CallObject(env, type, constructors ? known.classGetConstructors : known.classGetMethods);
+    const LocalRef members =
+        CallObject(env, type, constructors ? known.classGetConstructors : known.classGetMethods);
     const jsize count = env->GetArrayLength(members.as<jobjectArray>());
     std::vector<Callable> found;
     for (jsize i = 0; i < count; ++i) {
         const LocalRef member = Element(env, members, i);
         if (!constructors) {
-            if (FromJavaString(env, CallObject(env, member.get(), known.methodGetName).as<jstring>()) != name) continue;
+            if (FromJavaString(env, CallObject(env, member.get(), known.methodGetName).as<jstring>()) != name)
+                continue;
             const jint modifiers = env->CallIntMethod(member.get(), known.methodGetModifiers);
             ThrowIfPending(env);
-            if (((modifiers & kStaticModifier) != 0) != isStatic || (modifiers & kBridgeModifier) != 0) continue;
+            if (((modifiers & kStaticModifier) != 0) != isStatic || (modifiers & kBridgeModifier) != 0)
+                continue;
         }
-        const LocalRef types = CallObject(
-            env, member.get(), constructors ? known.constructorGetParameterTypes : known.methodGetParameterTypes);
-        if (static_cast<std::size_t>(env->GetArrayLength(types.as<jobjectArray>())) != argKinds.size()) continue;
+        const LocalRef types =
+            CallObject(env, member.get(),
+                       constructors ? known.constructorGetParameterTypes : known.methodGetParameterTypes);
+        if (static_cast<std::size_t>(env->GetArrayLength(types.as<jobjectArray>())) != argKinds.size())
+            continue;
         Callable callable;
         bool fits = true;
         for (std::size_t p = 0; p < argKinds.size() && fits; ++p) {
@@ -139,7 +151,8 @@ std::vector<Callable> Reflect(JNIEnv* env, jclass type, std::string_view name, b
         if (constructors) {
             callable.result = ValueKind::Object;
         } else {
-            callable.result = known.Classify(env, CallObject(env, member.get(), known.methodGetReturnType).as<jclass>());
+            callable.result =
+                known.Classify(env, CallObject(env, member.get(), known.methodGetReturnType).as<jclass>());
         }
         callable.id = env->FromReflectedMethod(member.get());
         ThrowIfPending(env);
@@ -159,8 +172,9 @@ const ClassInfo& ClassInfo::ForName(JNIEnv* env, std::string_view name) {
     }
     const Known& known = Known::Get();
     const LocalRef javaName = ToJavaString(env, name);
-    const LocalRef type(env, env->CallStaticObjectMethod(known.classClass.as<jclass>(), known.classForName,
-                                                         javaName.get(), JNI_TRUE, known.appClassLoader.get()));
+    const LocalRef type(
+        env, env->CallStaticObjectMethod(known.classClass.as<jclass>(), known.classForName, javaName.get(),
+                                         JNI_TRUE, known.appClassLoader.get()));
     ThrowIfPending(env);
     const ClassInfo& info = Register(env, type.as<jclass>(), key);
     const std::lock_guard lock(cache.mutex);
@@ -170,11 +184,13 @@ const ClassInfo& ClassInfo::ForName(JNIEnv* env, std::string_view name) {
 
 const ClassInfo& ClassInfo::ForObject(JNIEnv* env, jobject object) {
     const LocalRef type(env, env->GetObjectClass(object));
-    const std::string name = FromJavaString(env, CallObject(env, type.get(), Known::Get().classGetName).as<jstring>());
+    const std::string name =
+        FromJavaString(env, CallObject(env, type.get(), Known::Get().classGetName).as<jstring>());
     return Register(env, type.as<jclass>(), name);
 }
 
-const CallSite& ClassInfo::Methods(JNIEnv* env, std::string_view name, bool isStatic, std::string_view argKinds) const {
+const CallSite& ClassInfo::Methods(JNIEnv* env, std::string_view name, bool isStatic,
+                                   std::string_view argKinds) const {
     return Site(env, name, isStatic, argKinds, false);
 }
 
@@ -220,8 +236,9 @@ const FieldInfo& ClassInfo::Field(JNIEnv* env, std::string_view name, bool isSta
     const jint modifiers = env->CallIntMethod(field.get(), known.fieldGetModifiers);
     ThrowIfPending(env);
     if (((modifiers & kStaticModifier) != 0) != isStatic) {
-        throw AndroidJavaException("java.lang.NoSuchFieldError",
-                                   fmt::format("{} is not a{} field of {}", name, isStatic ? " static" : "n instance", name_));
+        throw AndroidJavaException(
+            "java.lang.NoSuchFieldError",
+            fmt::format("{} is not a{} field of {}", name, isStatic ? " static" : "n instance", name_));
     }
     const ValueKind kind = known.Classify(env, CallObject(env, field.get(), known.fieldGetType).as<jclass>());
     FieldInfo info{std::string(name), isStatic, env->FromReflectedField(field.get()), kind};

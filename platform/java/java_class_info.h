@@ -45,7 +45,7 @@ struct FieldInfo {
 };
 
 class ClassInfo {
-public:
+  public:
     // `name` is dotted with '$' for nested classes ("android.R$id"); loaded through the app's class
     // loader. Throws AndroidJavaException (java.lang.ClassNotFoundException) for an unknown class.
     static const ClassInfo& ForName(JNIEnv* env, std::string_view name);
@@ -57,12 +57,13 @@ public:
     jclass Class() const { return class_.as<jclass>(); }
     const std::string& Name() const { return name_; }
 
-    const CallSite& Methods(JNIEnv* env, std::string_view name, bool isStatic, std::string_view argKinds) const;
+    const CallSite& Methods(JNIEnv* env, std::string_view name, bool isStatic,
+                            std::string_view argKinds) const;
     const CallSite& Constructors(JNIEnv* env, std::string_view argKinds) const;
     // Public fields, inherited ones included. Throws AndroidJavaException when there is none.
     const FieldInfo& Field(JNIEnv* env, std::string_view name, bool isStatic) const;
 
-private:
+  private:
     const CallSite& Site(JNIEnv* env, std::string_view name, bool isStatic, std::string_view argKinds,
                          bool constructors) const;
 

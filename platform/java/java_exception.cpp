@@ -27,7 +27,8 @@ std::string CallStringMethod(JNIEnv* env, jobject target, jmethodID method) {
 AndroidJavaException::AndroidJavaException(std::string javaClassName, std::string message)
     : std::runtime_error(Describe(javaClassName, message)),
       javaClassName_(std::move(javaClassName)),
-      message_(std::move(message)) {}
+      message_(std::move(message)) {
+}
 
 namespace jni {
 

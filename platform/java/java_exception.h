@@ -12,14 +12,14 @@
 namespace engine {
 
 class AndroidJavaException : public std::runtime_error {
-public:
+  public:
     // what() is Java's Throwable.toString(): "class: message", or the class alone without a message.
     AndroidJavaException(std::string javaClassName, std::string message);
 
     const std::string& JavaClassName() const { return javaClassName_; }
     const std::string& JavaMessage() const { return message_; }
 
-private:
+  private:
     std::string javaClassName_;
     std::string message_;
 };

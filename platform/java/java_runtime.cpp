@@ -16,7 +16,7 @@ std::atomic<JavaVM*> runningVm{nullptr};
 
 // Detaches a thread that the bridge attached, when the thread ends.
 class AttachedThread {
-public:
+  public:
     AttachedThread(JavaVM* vm, JNIEnv*& cachedEnv) : vm_(vm), cachedEnv_(cachedEnv) {}
     ~AttachedThread() {
         cachedEnv_ = nullptr;
@@ -25,7 +25,7 @@ public:
     AttachedThread(const AttachedThread&) = delete;
     AttachedThread& operator=(const AttachedThread&) = delete;
 
-private:
+  private:
     JavaVM* vm_;
     JNIEnv*& cachedEnv_;
 };
@@ -49,7 +49,9 @@ void JavaRuntime::Adopt(JavaVM* vm, jobject appClassLoader) {
     }
 }
 
-bool JavaRuntime::IsRunning() { return runningVm.load() != nullptr; }
+bool JavaRuntime::IsRunning() {
+    return runningVm.load() != nullptr;
+}
 
 JNIEnv* JavaRuntime::Env() {
     thread_local JNIEnv* env = nullptr;
@@ -73,6 +75,8 @@ JNIEnv* JavaRuntime::Env() {
     return env;
 }
 
-std::size_t JavaRuntime::LiveGlobalRefs() { return jni::LiveGlobalRefs(); }
+std::size_t JavaRuntime::LiveGlobalRefs() {
+    return jni::LiveGlobalRefs();
+}
 
 }  // namespace engine

@@ -26,7 +26,7 @@ struct JavaRuntimeOptions {
 };
 
 class JavaRuntime {
-public:
+  public:
     // Desktop: creates the embedded JVM. Throws std::logic_error if a VM is already running (a process
     // can create only one) and std::runtime_error if the JVM cannot start.
     static void Start(const JavaRuntimeOptions& options = {});
@@ -47,7 +47,7 @@ public:
     // Global and weak global references held by the bridge right now.
     static std::size_t LiveGlobalRefs();
 
-private:
+  private:
     // Env()'s lazy start; a no-op when another thread got there first.
     static void StartWithDefaults();
     static void CreateVm(const JavaRuntimeOptions& options);  // under the start lock

@@ -119,8 +119,8 @@ void JavaRuntime::CreateVm(const JavaRuntimeOptions& options) {
     auto* jni = static_cast<JNIEnv*>(env);
     const jni::LocalRef loaderClass(jni, jni->FindClass("java/lang/ClassLoader"));
     jni::ThrowIfPending(jni);
-    jmethodID getSystem = jni->GetStaticMethodID(loaderClass.as<jclass>(), "getSystemClassLoader",
-                                                 "()Ljava/lang/ClassLoader;");
+    jmethodID getSystem =
+        jni->GetStaticMethodID(loaderClass.as<jclass>(), "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
     jni::ThrowIfPending(jni);
     const jni::LocalRef loader(jni, jni->CallStaticObjectMethod(loaderClass.as<jclass>(), getSystem));
     jni::ThrowIfPending(jni);

@@ -96,7 +96,8 @@ std::string Utf16ToUtf8(std::u16string_view text) {
 
 LocalRef ToJavaString(JNIEnv* env, std::string_view text) {
     const std::u16string units = Utf8ToUtf16(text);
-    LocalRef result(env, env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size())));
+    LocalRef result(
+        env, env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size())));
     ThrowIfPending(env);
     return result;
 }

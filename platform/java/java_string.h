@@ -12,7 +12,7 @@
 namespace engine::jni {
 
 LocalRef ToJavaString(JNIEnv* env, std::string_view text);  // throws on a pending Java exception
-std::string FromJavaString(JNIEnv* env, jstring text);        // a null string gives ""
+std::string FromJavaString(JNIEnv* env, jstring text);      // a null string gives ""
 
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);

@@ -45,11 +45,18 @@ void LoadBox(JNIEnv* env, Box& box, const char* boxName, char primitive, const c
     const LocalRef type(env, env->GetStaticObjectField(box.boxClass.as<jclass>(), typeField));
     ThrowIfPending(env);
     box.primitiveType = GlobalRef::From(env, type.get());
-    box.valueOf = StaticMethod(env, box.boxClass, "valueOf", (std::string("(") + primitive + ")" + boxSignature).c_str());
+    box.valueOf = StaticMethod(env, box.boxClass, "valueOf",
+                               (std::string("(") + primitive + ")" + boxSignature).c_str());
     box.unbox = Method(env, box.boxClass, unboxName, (std::string("()") + primitive).c_str());
 }
 
 }  // namespace
+
+LocalRef Box::Wrap(JNIEnv* env, jvalue primitive) const {
+    LocalRef boxed(env, env->CallStaticObjectMethodA(boxClass.as<jclass>(), valueOf, &primitive));
+    ThrowIfPending(env);
+    return boxed;
+}
 
 ValueKind Known::Classify(JNIEnv* env, jclass type) const {
     if (env->IsSameObject(type, stringClass.get())) return ValueKind::String;
@@ -98,7 +105,8 @@ void Known::Fill(JNIEnv* env, Known& k, jobject appClassLoader) {
 
     k.classGetName = Method(env, k.classClass, "getName", "()Ljava/lang/String;");
     k.classGetMethods = Method(env, k.classClass, "getMethods", "()[Ljava/lang/reflect/Method;");
-    k.classGetConstructors = Method(env, k.classClass, "getConstructors", "()[Ljava/lang/reflect/Constructor;");
+    k.classGetConstructors =
+        Method(env, k.classClass, "getConstructors", "()[Ljava/lang/reflect/Constructor;");
     k.classGetField = Method(env, k.classClass, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
     k.classForName = StaticMethod(env, k.classClass, "forName",
                                   "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
@@ -117,15 +125,18 @@ void Known::Fill(JNIEnv* env, Known& k, jobject appClassLoader) {
     k.appClassLoader = GlobalRef::From(env, appClassLoader);
     {
         const LocalRef name(ToJavaString(env, "com.busgame.engine.bridge.NativeProxyHandler"));
-        const LocalRef handler(env, env->CallStaticObjectMethod(k.classClass.as<jclass>(), k.classForName, name.get(),
-                                                                JNI_TRUE, appClassLoader));
+        const LocalRef handler(env, env->CallStaticObjectMethod(k.classClass.as<jclass>(), k.classForName,
+                                                                name.get(), JNI_TRUE, appClassLoader));
         ThrowIfPending(env);
         k.proxyHandlerClass = GlobalRef::From(env, handler.get());
     }
-    k.proxyHandlerCreate = StaticMethod(env, k.proxyHandlerClass, "create", "(Ljava/lang/Class;J)Ljava/lang/Object;");
+    k.proxyHandlerCreate =
+        StaticMethod(env, k.proxyHandlerClass, "create", "(Ljava/lang/Class;J)Ljava/lang/Object;");
 }
 
-const Known* Known::Find() { return installed; }
+const Known* Known::Find() {
+    return installed;
+}
 
 const Known& Known::Get() {
     if (installed == nullptr) throw std::logic_error("the Java bridge is used before a JVM is running");

@@ -17,6 +17,9 @@ struct Box {
     GlobalRef boxClass;
     jmethodID valueOf = nullptr;
     jmethodID unbox = nullptr;
+
+    // `primitive` in a new box (Integer.valueOf and the like); throws what Java threw.
+    LocalRef Wrap(JNIEnv* env, jvalue primitive) const;
 };
 
 struct Known {
@@ -42,10 +45,10 @@ struct Known {
 
     // Looks everything up; `appClassLoader` finds the application's classes (ours among them).
     static void Install(JNIEnv* env, jobject appClassLoader);
-    static const Known& Get();    // only after Install
-    static const Known* Find();   // null before Install
+    static const Known& Get();   // only after Install
+    static const Known* Find();  // null before Install
 
-private:
+  private:
     static void Fill(JNIEnv* env, Known& known, jobject appClassLoader);
 };
 

@@ -18,7 +18,8 @@ LocalRef::~LocalRef() {
 }
 
 LocalRef::LocalRef(LocalRef&& other) noexcept
-    : env_(other.env_), object_(std::exchange(other.object_, nullptr)) {}
+    : env_(other.env_), object_(std::exchange(other.object_, nullptr)) {
+}
 
 LocalRef& LocalRef::operator=(LocalRef&& other) noexcept {
     if (this != &other) {
@@ -29,7 +30,9 @@ LocalRef& LocalRef::operator=(LocalRef&& other) noexcept {
     return *this;
 }
 
-jobject LocalRef::release() noexcept { return std::exchange(object_, nullptr); }
+jobject LocalRef::release() noexcept {
+    return std::exchange(object_, nullptr);
+}
 
 GlobalRef GlobalRef::From(JNIEnv* env, jobject object) {
     if (object == nullptr) return {};
@@ -45,7 +48,8 @@ GlobalRef::~GlobalRef() {
     --liveGlobalRefs;
 }
 
-GlobalRef::GlobalRef(GlobalRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+GlobalRef::GlobalRef(GlobalRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {
+}
 
 GlobalRef& GlobalRef::operator=(GlobalRef&& other) noexcept {
     if (this != &other) {
@@ -68,7 +72,9 @@ WeakGlobalRef::~WeakGlobalRef() {
     --liveGlobalRefs;
 }
 
-WeakGlobalRef::WeakGlobalRef(WeakGlobalRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+WeakGlobalRef::WeakGlobalRef(WeakGlobalRef&& other) noexcept
+    : object_(std::exchange(other.object_, nullptr)) {
+}
 
 WeakGlobalRef& WeakGlobalRef::operator=(WeakGlobalRef&& other) noexcept {
     if (this != &other) {
@@ -82,6 +88,8 @@ LocalRef WeakGlobalRef::Lock(JNIEnv* env) const {
     return LocalRef(env, env->NewLocalRef(object_));
 }
 
-std::size_t LiveGlobalRefs() { return liveGlobalRefs.load(); }
+std::size_t LiveGlobalRefs() {
+    return liveGlobalRefs.load();
+}
 
 }  // namespace engine::jni

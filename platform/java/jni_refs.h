@@ -11,7 +11,7 @@
 namespace engine::jni {
 
 class LocalRef {
-public:
+  public:
     LocalRef() = default;
     LocalRef(JNIEnv* env, jobject object) noexcept : env_(env), object_(object) {}  // adopts `object`
     ~LocalRef();
@@ -22,17 +22,19 @@ public:
 
     jobject get() const { return object_; }
     template <class T>
-    T as() const { return static_cast<T>(object_); }
+    T as() const {
+        return static_cast<T>(object_);
+    }
     jobject release() noexcept;  // hands the reference to the caller (e.g. a native method's result)
     explicit operator bool() const { return object_ != nullptr; }
 
-private:
+  private:
     JNIEnv* env_ = nullptr;
     jobject object_ = nullptr;
 };
 
 class GlobalRef {
-public:
+  public:
     GlobalRef() = default;
     static GlobalRef From(JNIEnv* env, jobject object);  // a null object gives an empty GlobalRef
     ~GlobalRef();
@@ -43,17 +45,19 @@ public:
 
     jobject get() const { return object_; }
     template <class T>
-    T as() const { return static_cast<T>(object_); }
+    T as() const {
+        return static_cast<T>(object_);
+    }
     explicit operator bool() const { return object_ != nullptr; }
 
-private:
+  private:
     explicit GlobalRef(jobject object) : object_(object) {}
     jobject object_ = nullptr;
 };
 
 // Does not keep its object alive; Lock gives a local reference, empty once the object was collected.
 class WeakGlobalRef {
-public:
+  public:
     WeakGlobalRef() = default;
     static WeakGlobalRef From(JNIEnv* env, jobject object);
     ~WeakGlobalRef();
@@ -64,7 +68,7 @@ public:
 
     LocalRef Lock(JNIEnv* env) const;
 
-private:
+  private:
     explicit WeakGlobalRef(jweak object) : object_(object) {}
     jweak object_ = nullptr;
 };

@@ -12,7 +12,7 @@ namespace engine::jni {
 
 template <class T>
 class NoDestructor {
-public:
+  public:
     template <class... Args>
     explicit NoDestructor(Args&&... args) {
         std::construct_at(Get(), std::forward<Args>(args)...);
@@ -23,7 +23,7 @@ public:
     T& operator*() { return *Get(); }
     T* operator->() { return Get(); }
 
-private:
+  private:
     T* Get() { return std::launder(reinterpret_cast<T*>(storage_)); }
     alignas(T) std::byte storage_[sizeof(T)];
 };

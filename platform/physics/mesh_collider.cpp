@@ -6,8 +6,14 @@
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/reflection.h"
 
 namespace engine {
+
+// "sharedMesh" names a Mesh asset; that field comes with the mesh adapter (mesh_collision_data.h).
+static const auto meshColliderType = RegisterComponent<MeshCollider>("MeshCollider")
+                                         .Base<Collider>()
+                                         .Field("convex", &MeshCollider::SetConvex);
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) {
     mesh_ = std::move(mesh);

@@ -14,6 +14,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/shape_raycast.h"
 #include "platform/physics/wheel_collider.h"
 
 namespace engine::detail {
@@ -563,7 +564,7 @@ private:
 
 bool PhysicsWorld::RayClosest(Vector3 from, Vector3 to, const RayFilter& filter, RaycastHit& hit) {
     RayCallback callback(filter, ToBt(from), ToBt(to), false);
-    world_.rayTest(ToBt(from), ToBt(to), callback);
+    RaycastWorld(world_, ToBt(from), ToBt(to), callback);
     if (!callback.hasHit()) return false;
     hit = std::move(callback.closest);
     return true;
@@ -571,7 +572,7 @@ bool PhysicsWorld::RayClosest(Vector3 from, Vector3 to, const RayFilter& filter,
 
 std::vector<RaycastHit> PhysicsWorld::RayAll(Vector3 from, Vector3 to, const RayFilter& filter) {
     RayCallback callback(filter, ToBt(from), ToBt(to), true);
-    world_.rayTest(ToBt(from), ToBt(to), callback);
+    RaycastWorld(world_, ToBt(from), ToBt(to), callback);
     std::stable_sort(callback.hits.begin(), callback.hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return std::move(callback.hits);
@@ -587,11 +588,7 @@ bool PhysicsWorld::RayAgainst(const Collider& collider, Vector3 from, Vector3 to
     const btTransform pose = ColliderWorldTransform(collider);
     btCollisionWorld::ClosestRayResultCallback callback(ToBt(from), ToBt(to));
     callback.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    btTransform rayFrom = btTransform::getIdentity(), rayTo = btTransform::getIdentity();
-    rayFrom.setOrigin(ToBt(from));
-    rayTo.setOrigin(ToBt(to));
-    btCollisionWorld::rayTestSingle(rayFrom, rayTo, const_cast<btCollisionObject*>(owner), state.build.shape.get(), pose,
-                                    callback);
+    RaycastShape(ToBt(from), ToBt(to), *owner, *state.build.shape, pose, callback);
     if (!callback.hasHit() || callback.m_closestHitFraction <= 0.0f) return false;
     hit.point = FromBt(callback.m_hitPointWorld);
     hit.normal = FromBt(callback.m_hitNormalWorld.normalized());

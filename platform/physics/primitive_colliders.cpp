@@ -5,8 +5,25 @@
 
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/physics_world.h"
+#include "platform/scene/reflection.h"
 
 namespace engine {
+
+static const auto boxColliderType = RegisterComponent<BoxCollider>("BoxCollider")
+                                        .Base<Collider>()
+                                        .Field("center", &BoxCollider::SetCenter)
+                                        .Field("size", &BoxCollider::SetSize);
+static const auto sphereColliderType = RegisterComponent<SphereCollider>("SphereCollider")
+                                           .Base<Collider>()
+                                           .Field("center", &SphereCollider::SetCenter)
+                                           .Field("radius", &SphereCollider::SetRadius);
+static const auto capsuleColliderType = RegisterComponent<CapsuleCollider>("CapsuleCollider")
+                                            .Base<Collider>()
+                                            .Field("center", &CapsuleCollider::SetCenter)
+                                            .Field("radius", &CapsuleCollider::SetRadius)
+                                            .Field("height", &CapsuleCollider::SetHeight)
+                                            .Field("direction", &CapsuleCollider::SetDirection);
+
 namespace {
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }

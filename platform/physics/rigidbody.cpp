@@ -3,8 +3,32 @@
 #include "platform/core/transform.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/physics_world.h"
+#include "platform/scene/reflection.h"
 
 namespace engine {
+
+// Combinations other than the named ones are given as their number.
+static const bool rigidbodyConstraints = RegisterEnum<RigidbodyConstraints>(
+    "RigidbodyConstraints", {{RigidbodyConstraints::None, "None"},
+                             {RigidbodyConstraints::FreezePositionX, "FreezePositionX"},
+                             {RigidbodyConstraints::FreezePositionY, "FreezePositionY"},
+                             {RigidbodyConstraints::FreezePositionZ, "FreezePositionZ"},
+                             {RigidbodyConstraints::FreezeRotationX, "FreezeRotationX"},
+                             {RigidbodyConstraints::FreezeRotationY, "FreezeRotationY"},
+                             {RigidbodyConstraints::FreezeRotationZ, "FreezeRotationZ"},
+                             {RigidbodyConstraints::FreezePosition, "FreezePosition"},
+                             {RigidbodyConstraints::FreezeRotation, "FreezeRotation"},
+                             {RigidbodyConstraints::FreezeAll, "FreezeAll"}});
+static const auto rigidbodyType = RegisterComponent<Rigidbody>("Rigidbody")
+                                      .Field("mass", &Rigidbody::SetMass)
+                                      .Field("drag", &Rigidbody::SetDrag)
+                                      .Field("angularDrag", &Rigidbody::SetAngularDrag)
+                                      .Field("maxAngularVelocity", &Rigidbody::SetMaxAngularVelocity)
+                                      .Field("useGravity", &Rigidbody::SetUseGravity)
+                                      .Field("isKinematic", &Rigidbody::SetIsKinematic)
+                                      .Field("constraints", &Rigidbody::SetConstraints)
+                                      .Field("centerOfMass", &Rigidbody::SetCenterOfMass);
+
 namespace {
 
 using detail::FromBt;

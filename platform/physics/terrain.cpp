@@ -4,8 +4,14 @@
 #include <vector>
 
 #include "platform/core/transform.h"
+#include "platform/physics/terrain_data_asset.h"
+#include "platform/scene/reflection.h"
 
 namespace engine {
+
+static const auto terrainType =
+    RegisterComponent<Terrain>("Terrain").Field("terrainData", &Terrain::SetTerrainData);
+
 namespace {
 
 // Live terrains, most recently enabled last.

@@ -3,8 +3,14 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include "platform/physics/physics_world.h"
+#include "platform/physics/terrain_data_asset.h"
+#include "platform/scene/reflection.h"
 
 namespace engine {
+
+static const auto terrainColliderType = RegisterComponent<TerrainCollider>("TerrainCollider")
+                                            .Base<Collider>()
+                                            .Field("terrainData", &TerrainCollider::SetTerrainData);
 
 void TerrainCollider::SetTerrainData(std::shared_ptr<TerrainData> data) {
     data_ = std::move(data);

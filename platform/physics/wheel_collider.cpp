@@ -10,8 +10,27 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/tyre_model.h"
+#include "platform/scene/reflection.h"
 
 namespace engine {
+
+static const auto jointSpringType = RegisterStruct<JointSpring>("JointSpring")
+                                        .Field("spring", &JointSpring::spring)
+                                        .Field("damper", &JointSpring::damper)
+                                        .Field("targetPosition", &JointSpring::targetPosition);
+// The structs are read over their current values: data naming some members keeps the others.
+static const auto wheelColliderType =
+    RegisterComponent<WheelCollider>("WheelCollider")
+        .Base<Collider>()
+        .Field("center", &WheelCollider::SetCenter)
+        .Field("radius", &WheelCollider::SetRadius)
+        .Field("suspensionDistance", &WheelCollider::SetSuspensionDistance)
+        .Field("suspensionSpring", &WheelCollider::suspensionSpring, &WheelCollider::SetSuspensionSpring)
+        .Field("forceAppPointDistance", &WheelCollider::SetForceAppPointDistance)
+        .Field("mass", &WheelCollider::SetMass)
+        .Field("wheelDampingRate", &WheelCollider::SetWheelDampingRate)
+        .Field("forwardFriction", &WheelCollider::forwardFriction, &WheelCollider::SetForwardFriction)
+        .Field("sidewaysFriction", &WheelCollider::sidewaysFriction, &WheelCollider::SetSidewaysFriction);
 
 detail::ShapeBuild WheelCollider::BuildShape(Vector3) const { return {}; }
 

@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/reflection.h"
+
 namespace engine {
+
+static const auto wheelFrictionCurveType = RegisterStruct<WheelFrictionCurve>("WheelFrictionCurve")
+                                               .Field("extremumSlip", &WheelFrictionCurve::extremumSlip)
+                                               .Field("extremumValue", &WheelFrictionCurve::extremumValue)
+                                               .Field("asymptoteSlip", &WheelFrictionCurve::asymptoteSlip)
+                                               .Field("asymptoteValue", &WheelFrictionCurve::asymptoteValue)
+                                               .Field("stiffness", &WheelFrictionCurve::stiffness);
 
 float WheelFrictionCurve::Evaluate(float slip) const {
     const float s = std::fabs(slip);

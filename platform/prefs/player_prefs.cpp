@@ -49,8 +49,8 @@ auto WithStore(Use use) {
     if (!state.chosen) Adopt(state, PrefsStore::OpenFile(PlayerPrefs::DefaultFile()));
     if (!state.store && !state.failureLogged) {
         state.failureLogged = true;
-        Debug::LogError(fmt::format("PlayerPrefs: no store ({}); nothing is kept and reads give their defaults",
-                                    state.failure));
+        Debug::LogError(fmt::format(
+            "PlayerPrefs: no store ({}); nothing is kept and reads give their defaults", state.failure));
     }
     return use(state.store ? &*state.store : nullptr);
 }
@@ -65,7 +65,8 @@ fs::path HomeFolder() {
     passwd entry{};
     passwd* found = nullptr;
     std::vector<char> buffer(16384);
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) return found->pw_dir;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return found->pw_dir;
     return {};
 }
 
@@ -94,7 +95,9 @@ void PlayerPrefs::Close() {
     state.failureLogged = false;
 }
 
-fs::path PlayerPrefs::FileIn(const fs::path& dataDir) { return dataDir / "prefs.sqlite"; }
+fs::path PlayerPrefs::FileIn(const fs::path& dataDir) {
+    return dataDir / "prefs.sqlite";
+}
 
 fs::path PlayerPrefs::DefaultFile() {
     if (const char* dir = NonEmptyEnv("BUSGAME_DATA_DIR")) return FileIn(dir);
@@ -113,11 +116,15 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    return WithStore([&](PrefsStore* store) { return store != nullptr ? store->GetInt(key).value_or(defaultValue) : defaultValue; });
+    return WithStore([&](PrefsStore* store) {
+        return store != nullptr ? store->GetInt(key).value_or(defaultValue) : defaultValue;
+    });
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    return WithStore([&](PrefsStore* store) { return store != nullptr ? store->GetFloat(key).value_or(defaultValue) : defaultValue; });
+    return WithStore([&](PrefsStore* store) {
+        return store != nullptr ? store->GetFloat(key).value_or(defaultValue) : defaultValue;
+    });
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {

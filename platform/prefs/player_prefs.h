@@ -30,7 +30,7 @@ struct PrefsOpenResult {
 };
 
 class PlayerPrefs {
-public:
+  public:
     // Choosing the store; each replaces the store in use.
     [[nodiscard]] static PrefsOpenResult Open(const std::filesystem::path& file);
     [[nodiscard]] static PrefsOpenResult OpenInMemory();

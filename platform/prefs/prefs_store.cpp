@@ -16,10 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT "
+    "ROWID";
 // How many columns the prefs table has, and how many of them are ours (none when there is no table).
 constexpr std::string_view kColumns =
-    "SELECT count(*), count(CASE WHEN name IN ('key', 'type', 'value') THEN 1 END) FROM pragma_table_info('prefs')";
+    "SELECT count(*), count(CASE WHEN name IN ('key', 'type', 'value') THEN 1 END) FROM "
+    "pragma_table_info('prefs')";
 constexpr std::string_view kSelect = "SELECT type, value FROM prefs WHERE key = ?1";
 constexpr std::string_view kUpsert =
     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
@@ -78,7 +80,8 @@ std::optional<PrefsStore::ConnectFailure> PrefsStore::Connect(const std::string&
     // The checks only read, so a file that fails them is moved aside exactly as it was found.
     {
         sqlite::Statement check;
-        if (auto result = check.Prepare(db_, "PRAGMA quick_check(1)"); !result.Ok()) return fail(result, "quick_check");
+        if (auto result = check.Prepare(db_, "PRAGMA quick_check(1)"); !result.Ok())
+            return fail(result, "quick_check");
         sqlite::Statement::Use use(check);
         const int code = use.Step();
         if (code != SQLITE_ROW) return fail(db_.Error(code), "quick_check");
@@ -97,15 +100,18 @@ std::optional<PrefsStore::ConnectFailure> PrefsStore::Connect(const std::string&
         if (code != SQLITE_ROW) return fail(db_.Error(code), "schema");
         const std::int64_t all = use.ColumnInt(0);
         const std::int64_t ours = use.ColumnInt(1);
-        if (all != 0 && (all != 3 || ours != 3)) return ConnectFailure{"not a prefs store: its prefs table has other columns", true};
+        if (all != 0 && (all != 3 || ours != 3))
+            return ConnectFailure{"not a prefs store: its prefs table has other columns", true};
     }
 
     // WAL with synchronous=NORMAL: each commit reaches the OS before the call returns (see header).
-    if (auto result = db_.Execute("PRAGMA journal_mode = WAL"); !result.Ok()) return fail(result, "journal mode");
-    if (auto result = db_.Execute("PRAGMA synchronous = NORMAL"); !result.Ok()) return fail(result, "synchronous");
+    if (auto result = db_.Execute("PRAGMA journal_mode = WAL"); !result.Ok())
+        return fail(result, "journal mode");
+    if (auto result = db_.Execute("PRAGMA synchronous = NORMAL"); !result.Ok())
+        return fail(result, "synchronous");
     if (auto result = db_.Execute(kSchema); !result.Ok()) return fail(result, "schema");
-    for (auto [statement, sql] : {std::pair{&select_, kSelect}, std::pair{&upsert_, kUpsert}, std::pair{&remove_, kRemove},
-                                  std::pair{&clear_, kClear}}) {
+    for (auto [statement, sql] : {std::pair{&select_, kSelect}, std::pair{&upsert_, kUpsert},
+                                  std::pair{&remove_, kRemove}, std::pair{&clear_, kClear}}) {
         if (auto result = statement->Prepare(db_, sql); !result.Ok()) return fail(result, "prepare");
     }
     return std::nullopt;
@@ -115,10 +121,13 @@ PrefsStore::Opened PrefsStore::OpenFile(const fs::path& file) {
     std::error_code error;
     // Absolute, so that no file name is taken for one of SQLite's special names (":memory:").
     const fs::path absolute = fs::absolute(file, error);
-    if (error) return {std::nullopt, fmt::format("cannot resolve \"{}\": {}", file.string(), error.message())};
+    if (error)
+        return {std::nullopt, fmt::format("cannot resolve \"{}\": {}", file.string(), error.message())};
     const fs::path folder = absolute.parent_path();
     fs::create_directories(folder, error);
-    if (error) return {std::nullopt, fmt::format("cannot create the folder \"{}\": {}", folder.string(), error.message())};
+    if (error)
+        return {std::nullopt,
+                fmt::format("cannot create the folder \"{}\": {}", folder.string(), error.message())};
 
     const std::string path = absolute.string();
     std::optional<ConnectFailure> failure;
@@ -127,15 +136,17 @@ PrefsStore::Opened PrefsStore::OpenFile(const fs::path& file) {
         failure = store.Connect(path);
         if (!failure) return {std::move(store), {}};
     }  // the damaged file is closed here, before it is moved
-    if (!failure->damaged) return {std::nullopt, fmt::format("cannot open \"{}\": {}", path, failure->reason)};
+    if (!failure->damaged)
+        return {std::nullopt, fmt::format("cannot open \"{}\": {}", path, failure->reason)};
 
     const auto [moved, moveError] = MoveAside(absolute);
     if (moveError) {
         return {std::nullopt, fmt::format("\"{}\" is damaged ({}) and cannot be moved to \"{}\": {}", path,
                                           failure->reason, moved.string(), moveError.message())};
     }
-    Debug::LogError(fmt::format("PlayerPrefs: \"{}\" was damaged ({}); moved it to \"{}\" and started a fresh store",
-                                path, failure->reason, moved.string()));
+    Debug::LogError(
+        fmt::format("PlayerPrefs: \"{}\" was damaged ({}); moved it to \"{}\" and started a fresh store",
+                    path, failure->reason, moved.string()));
     PrefsStore fresh;
     if (auto again = fresh.Connect(path)) {
         return {std::nullopt, fmt::format("cannot open \"{}\": {}", path, again->reason)};
@@ -145,7 +156,8 @@ PrefsStore::Opened PrefsStore::OpenFile(const fs::path& file) {
 
 PrefsStore::Opened PrefsStore::OpenInMemory() {
     PrefsStore store;
-    if (auto failure = store.Connect(":memory:")) return {std::nullopt, "cannot open a store in memory: " + failure->reason};
+    if (auto failure = store.Connect(":memory:"))
+        return {std::nullopt, "cannot open a store in memory: " + failure->reason};
     return {std::move(store), {}};
 }
 
@@ -154,7 +166,8 @@ bool PrefsStore::Find(sqlite::Statement::Use& use, std::string_view key) {
     const int code = use.Step();
     if (code == SQLITE_ROW) return true;
     if (code != SQLITE_DONE) {
-        Debug::LogError(fmt::format("PlayerPrefs: reading \"{}\" failed in \"{}\": {}", key, path_, db_.Error(code).message));
+        Debug::LogError(fmt::format("PlayerPrefs: reading \"{}\" failed in \"{}\": {}", key, path_,
+                                    db_.Error(code).message));
     }
     return false;
 }
@@ -167,21 +180,24 @@ std::optional<T> PrefsStore::ReadAs(std::string_view key, ValueType type, Read r
 }
 
 std::optional<std::string> PrefsStore::GetString(std::string_view key) {
-    return ReadAs<std::string>(key, ValueType::String, [](sqlite::Statement::Use& row) -> std::optional<std::string> {
-        if (row.ColumnType(1) != SQLITE_TEXT) return std::nullopt;
-        return std::string(row.ColumnText(1));
-    });
+    return ReadAs<std::string>(key, ValueType::String,
+                               [](sqlite::Statement::Use& row) -> std::optional<std::string> {
+                                   if (row.ColumnType(1) != SQLITE_TEXT) return std::nullopt;
+                                   return std::string(row.ColumnText(1));
+                               });
 }
 
 std::optional<std::int32_t> PrefsStore::GetInt(std::string_view key) {
-    return ReadAs<std::int32_t>(key, ValueType::Int, [](sqlite::Statement::Use& row) -> std::optional<std::int32_t> {
-        if (row.ColumnType(1) != SQLITE_INTEGER) return std::nullopt;
-        const std::int64_t value = row.ColumnInt(1);
-        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-            return std::nullopt;
-        }
-        return static_cast<std::int32_t>(value);
-    });
+    return ReadAs<std::int32_t>(key, ValueType::Int,
+                                [](sqlite::Statement::Use& row) -> std::optional<std::int32_t> {
+                                    if (row.ColumnType(1) != SQLITE_INTEGER) return std::nullopt;
+                                    const std::int64_t value = row.ColumnInt(1);
+                                    if (value < std::numeric_limits<std::int32_t>::min() ||
+                                        value > std::numeric_limits<std::int32_t>::max()) {
+                                        return std::nullopt;
+                                    }
+                                    return static_cast<std::int32_t>(value);
+                                });
 }
 
 std::optional<float> PrefsStore::GetFloat(std::string_view key) {
@@ -205,7 +221,9 @@ bool PrefsStore::Write(std::string_view key, ValueType type, Value value) {
     return Run(use, "writing", key);
 }
 
-bool PrefsStore::SetString(std::string_view key, std::string_view value) { return Write(key, ValueType::String, value); }
+bool PrefsStore::SetString(std::string_view key, std::string_view value) {
+    return Write(key, ValueType::String, value);
+}
 bool PrefsStore::SetInt(std::string_view key, std::int32_t value) {
     return Write(key, ValueType::Int, static_cast<std::int64_t>(value));
 }
@@ -225,17 +243,20 @@ bool PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Checkpoint() {
-    const int code = sqlite3_wal_checkpoint_v2(db_.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    const int code =
+        sqlite3_wal_checkpoint_v2(db_.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code == SQLITE_OK) return true;
     Debug::LogError(fmt::format("PlayerPrefs: saving \"{}\" failed: {}", path_, db_.Error(code).message));
     return false;
 }
 
-bool PrefsStore::Run(sqlite::Statement::Use& use, std::string_view what, std::optional<std::string_view> key) {
+bool PrefsStore::Run(sqlite::Statement::Use& use, std::string_view what,
+                     std::optional<std::string_view> key) {
     const int code = use.Step();
     if (code == SQLITE_DONE || code == SQLITE_ROW) return true;
     const std::string subject = key ? fmt::format("{} \"{}\"", what, *key) : std::string(what);
-    Debug::LogError(fmt::format("PlayerPrefs: {} failed in \"{}\": {}", subject, path_, db_.Error(code).message));
+    Debug::LogError(
+        fmt::format("PlayerPrefs: {} failed in \"{}\": {}", subject, path_, db_.Error(code).message));
     return false;
 }
 

@@ -27,7 +27,7 @@
 namespace engine {
 
 class PrefsStore {
-public:
+  public:
     struct Opened;
     static Opened OpenFile(const std::filesystem::path& file);
     static Opened OpenInMemory();
@@ -46,7 +46,7 @@ public:
     bool DeleteAll();
     bool Checkpoint();
 
-private:
+  private:
     enum class ValueType : std::int64_t { Int = 1, Float = 2, String = 3 };
 
     // Why a connection failed, and whether the file itself is at fault.

@@ -39,7 +39,8 @@ Statement::Use::~Use() {
 }
 
 Statement::Use& Statement::Use::Bind(int index, std::string_view text) {
-    const int code = sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const int code =
+        sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (bindError_ == SQLITE_OK) bindError_ = code;
     return *this;
 }
@@ -56,7 +57,9 @@ Statement::Use& Statement::Use::Bind(int index, double value) {
     return *this;
 }
 
-int Statement::Use::Step() { return bindError_ != SQLITE_OK ? bindError_ : sqlite3_step(statement_); }
+int Statement::Use::Step() {
+    return bindError_ != SQLITE_OK ? bindError_ : sqlite3_step(statement_);
+}
 
 std::string_view Statement::Use::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));

@@ -23,14 +23,14 @@ struct Result {
 };
 
 class Database {
-public:
+  public:
     Result Open(const std::string& path, int flags);
     // Runs fixed SQL that takes no values (pragmas, schema).
     Result Execute(const char* sql);
     Result Error(int code) const;
     sqlite3* Handle() const { return handle_.get(); }
 
-private:
+  private:
     struct Closer {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
@@ -38,11 +38,11 @@ private:
 };
 
 class Statement {
-public:
+  public:
     Result Prepare(const Database& db, std::string_view sql);
 
     class Use {
-    public:
+      public:
         explicit Use(Statement& statement) : statement_(statement.handle_.get()) {}
         ~Use();
         Use(const Use&) = delete;
@@ -60,12 +60,12 @@ public:
         double ColumnDouble(int column) const { return sqlite3_column_double(statement_, column); }
         std::string_view ColumnText(int column) const;
 
-    private:
+      private:
         sqlite3_stmt* statement_;
         int bindError_ = SQLITE_OK;
     };
 
-private:
+  private:
     struct Finalizer {
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };

@@ -5,7 +5,7 @@
 namespace testing_support {
 
 class LogCapture::Sink : public engine::LogSink {
-public:
+  public:
     void Write(engine::LogType type, std::string_view message) override {
         std::lock_guard lock(mutex);
         lines.push_back({type, std::string(message)});
@@ -14,9 +14,13 @@ public:
     std::vector<LogLine> lines;
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { engine::Debug::AddSink(sink_); }
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+    engine::Debug::AddSink(sink_);
+}
 
-LogCapture::~LogCapture() { engine::Debug::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    engine::Debug::RemoveSink(sink_);
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(sink_->mutex);

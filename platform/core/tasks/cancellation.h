@@ -25,14 +25,14 @@ struct CancellationState;
 
 // Ends an operation that was cancelled. A task that ends with it is Canceled, not Faulted.
 class OperationCanceledException : public std::runtime_error {
-public:
+  public:
     OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
 };
 
 // Removes its callback when released (destroyed or Dispose()); a callback already running on
 // another thread is waited for, so after release it never runs and is not running.
 class [[nodiscard]] CancellationTokenRegistration {
-public:
+  public:
     CancellationTokenRegistration() = default;
     CancellationTokenRegistration(CancellationTokenRegistration&& other) noexcept;
     CancellationTokenRegistration& operator=(CancellationTokenRegistration&& other) noexcept;
@@ -42,7 +42,7 @@ public:
 
     void Dispose() noexcept;
 
-private:
+  private:
     friend class CancellationToken;
     CancellationTokenRegistration(std::weak_ptr<detail::CancellationState> state, std::uint64_t id);
 
@@ -51,7 +51,7 @@ private:
 };
 
 class CancellationToken {
-public:
+  public:
     static const CancellationToken None;
 
     CancellationToken() = default;
@@ -65,7 +65,7 @@ public:
     // exception from it reaches whoever called Cancel.
     CancellationTokenRegistration Register(std::function<void()> callback) const;
 
-private:
+  private:
     friend class CancellationTokenSource;
     explicit CancellationToken(std::shared_ptr<detail::CancellationState> state) : state_(std::move(state)) {}
 
@@ -76,7 +76,7 @@ private:
 // CancelAfter timer and the links to other tokens; Cancel still works, and the tokens handed out
 // stay valid.
 class CancellationTokenSource {
-public:
+  public:
     CancellationTokenSource();
     CancellationTokenSource(CancellationTokenSource&&) noexcept = default;
     CancellationTokenSource& operator=(CancellationTokenSource&& other) noexcept;
@@ -99,7 +99,7 @@ public:
                      PlayerLoopTiming timing = PlayerLoopTiming::Update);
     void Dispose() noexcept;
 
-private:
+  private:
     std::shared_ptr<detail::CancellationState> state_;
     std::vector<CancellationTokenRegistration> links_;
 };

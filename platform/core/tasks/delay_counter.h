@@ -14,12 +14,12 @@ namespace detail {
 // half-way through a frame does not count time that passed before it. Negative delays throw
 // std::out_of_range.
 class DelayCounter {
-public:
+  public:
     DelayCounter(double seconds, DelayType type);
     // True once the delay has passed.
     bool Advance();
 
-private:
+  private:
     DelayType type_;
     double seconds_;
     double elapsed_ = 0.0;

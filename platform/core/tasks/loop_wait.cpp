@@ -9,7 +9,7 @@ namespace engine::detail {
 
 // Shared by the copies of one step. Its end without a resumption means the loop dropped the step.
 class LoopWait::Parked {
-public:
+  public:
     Parked(std::coroutine_handle<> awaiter, PromiseBase* promise) : awaiter_(awaiter), promise_(promise) {}
     Parked(const Parked&) = delete;
     Parked& operator=(const Parked&) = delete;
@@ -19,7 +19,7 @@ public:
 
     void Resume() { PromiseBase::Continue(std::exchange(awaiter_, {})); }
 
-private:
+  private:
     std::coroutine_handle<> awaiter_;
     PromiseBase* promise_;
 };

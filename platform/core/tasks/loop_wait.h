@@ -17,7 +17,7 @@
 namespace engine::detail {
 
 class LoopWait {
-public:
+  public:
     LoopWait(const LoopWait&) = delete;
     LoopWait& operator=(const LoopWait&) = delete;
 
@@ -28,7 +28,7 @@ public:
     }
     void await_resume() const;
 
-protected:
+  protected:
     LoopWait(PlayerLoopTiming timing, CancellationToken token) : timing_(timing), token_(std::move(token)) {}
     ~LoopWait() = default;
 
@@ -36,7 +36,7 @@ protected:
     virtual bool Poll() = 0;
     const CancellationToken& Token() const noexcept { return token_; }
 
-private:
+  private:
     class Parked;
     void Park(std::coroutine_handle<> awaiter, PromiseBase* promise);
 

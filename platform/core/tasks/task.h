@@ -37,7 +37,7 @@ class Task;
 namespace detail {
 
 class PromiseBase {
-public:
+  public:
     PromiseBase() = default;
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
@@ -70,13 +70,13 @@ public:
     // another on this thread: a resumption inside another one is queued, not nested.
     static void Continue(std::coroutine_handle<> coroutine);
 
-protected:
+  protected:
     void Bind(std::coroutine_handle<> self) noexcept { self_ = self; }
     void SetSucceeded() noexcept { status_.store(TaskStatus::Succeeded, std::memory_order_release); }
     // Rethrows a failure, or throws std::logic_error while pending; counts as reading the result.
     void CheckResult();
 
-private:
+  private:
     static void* DoneMark() noexcept;
     void Finish() noexcept;
     void LogIfUnobserved() const noexcept;
@@ -101,7 +101,7 @@ PromiseBase* PromiseOf(std::coroutine_handle<P> handle) noexcept {
 
 template <typename T>
 class TaskPromise : public PromiseBase {
-public:
+  public:
     Task<T> get_return_object() noexcept;
     template <typename U = T>
     requires std::is_convertible_v<U&&, T>
@@ -114,13 +114,13 @@ public:
         return *value_;
     }
 
-private:
+  private:
     std::optional<T> value_;
 };
 
 template <>
 class TaskPromise<void> : public PromiseBase {
-public:
+  public:
     Task<void> get_return_object() noexcept;
     void return_void() noexcept { SetSucceeded(); }
     void Result() { CheckResult(); }
@@ -129,7 +129,7 @@ public:
 // Awaits a task it does not own.
 template <typename T>
 class TaskAwaiter {
-public:
+  public:
     explicit TaskAwaiter(TaskPromise<T>& promise) noexcept : promise_(promise) {}
     bool await_ready() const noexcept { return promise_.IsDone(); }
     template <typename P>
@@ -138,7 +138,7 @@ public:
     }
     decltype(auto) await_resume() { return promise_.Result(); }
 
-private:
+  private:
     TaskPromise<T>& promise_;
 };
 
@@ -147,7 +147,7 @@ private:
 // A moved-from Task is empty: it may only be assigned to or destroyed.
 template <typename T>
 class [[nodiscard]] Task {
-public:
+  public:
     using promise_type = detail::TaskPromise<T>;
 
     Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -172,7 +172,7 @@ public:
     auto operator co_await() & noexcept { return detail::TaskAwaiter<T>(handle_.promise()); }
     auto operator co_await() && noexcept { return Owning{std::move(*this)}; }
 
-private:
+  private:
     friend promise_type;
     explicit Task(std::coroutine_handle<promise_type> handle) noexcept : handle_(handle) {}
 

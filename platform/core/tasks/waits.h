@@ -17,23 +17,23 @@ namespace engine {
 
 // `seconds` on the chosen clock; negative throws std::out_of_range.
 class Delay final : public detail::LoopWait {
-public:
+  public:
     explicit Delay(double seconds, DelayType type = DelayType::DeltaTime,
                    PlayerLoopTiming timing = PlayerLoopTiming::Update, CancellationToken token = {})
         : LoopWait(timing, std::move(token)), counter_(seconds, type) {}
 
-private:
+  private:
     bool Poll() override { return counter_.Advance(); }
     detail::DelayCounter counter_;
 };
 
 // `frames` runs of the timing in later frames; 0 is a Yield. Negative throws std::out_of_range.
 class DelayFrame final : public detail::LoopWait {
-public:
+  public:
     explicit DelayFrame(int frames, PlayerLoopTiming timing = PlayerLoopTiming::Update,
                         CancellationToken token = {});
 
-private:
+  private:
     bool Poll() override;
     int frames_;
     int counted_ = 0;
@@ -42,20 +42,20 @@ private:
 
 // The next run of the timing: later in this frame when the timing has yet to run.
 class Yield final : public detail::LoopWait {
-public:
+  public:
     explicit Yield(PlayerLoopTiming timing = PlayerLoopTiming::Update, CancellationToken token = {})
         : LoopWait(timing, std::move(token)) {}
 
-private:
+  private:
     bool Poll() override { return true; }
 };
 
 // The first run of the timing in a later frame.
 class NextFrame final : public detail::LoopWait {
-public:
+  public:
     explicit NextFrame(PlayerLoopTiming timing = PlayerLoopTiming::Update, CancellationToken token = {});
 
-private:
+  private:
     bool Poll() override;
     int madeInFrame_;
 };
@@ -63,21 +63,21 @@ private:
 // Until `predicate` holds: tested at once, then at each run of the timing. A predicate that throws
 // ends the wait with its exception.
 class WaitUntil : public detail::LoopWait {
-public:
+  public:
     explicit WaitUntil(std::function<bool()> predicate, PlayerLoopTiming timing = PlayerLoopTiming::Update,
                        CancellationToken token = {})
         : LoopWait(timing, std::move(token)), predicate_(std::move(predicate)) {}
 
     bool await_ready() const { return Token().IsCancellationRequested() || predicate_(); }
 
-private:
+  private:
     bool Poll() override { return predicate_(); }
     std::function<bool()> predicate_;
 };
 
 // While `predicate` holds.
 class WaitWhile final : public WaitUntil {
-public:
+  public:
     explicit WaitWhile(std::function<bool()> predicate, PlayerLoopTiming timing = PlayerLoopTiming::Update,
                        CancellationToken token = {})
         : WaitUntil([predicate = std::move(predicate)] { return !predicate(); }, timing, std::move(token)) {}

@@ -21,10 +21,10 @@ using Journal = std::vector<std::string>;
 
 // Writes "<label>.<Message>" for each lifecycle and per-frame message it gets.
 class Recorder : public engine::MonoBehaviour {
-public:
+  public:
     Recorder(Journal& journal, std::string label) : journal_(&journal), label_(std::move(label)) {}
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -34,13 +34,13 @@ protected:
 
     void Note(const char* message) { journal_->push_back(label_ + "." + message); }
 
-private:
+  private:
     Journal* journal_;
     std::string label_;
 };
 
 class CoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Engine::Reset(clock_); }
     void TearDown() override { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
 

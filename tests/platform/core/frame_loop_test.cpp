@@ -26,7 +26,7 @@ struct PhaseRecorder : MonoBehaviour {
         journal->push_back("routine next frame");
     }
 
-protected:
+  protected:
     void Start() override {
         journal->push_back("Start");
         StartCoroutine(Waits());
@@ -38,7 +38,7 @@ protected:
 };
 
 struct Thrower : MonoBehaviour {
-protected:
+  protected:
     void Update() override { throw std::runtime_error("brake failure"); }
 };
 
@@ -49,12 +49,12 @@ struct Counter : MonoBehaviour {
     void OnApplicationPause(bool paused) override { app.push_back(paused ? "pause" : "resume"); }
     void OnApplicationQuit() override { app.push_back("quit"); }
 
-protected:
+  protected:
     void Update() override { ++updates; }
 };
 
 class FrameLoopTest : public core_test::CoreTest {
-protected:
+  protected:
     void TearDown() override {
         for (auto id : hooks_) FrameHooks::Remove(id);
         CoreTest::TearDown();
@@ -76,11 +76,30 @@ TEST_F(FrameLoopTest, PhasesRunInTheOriginalEnginesOrder) {
     GameObject::Create("A").AddComponent<PhaseRecorder>(journal_);
 
     RunFrames(2, 0.02);  // one fixed step per frame
-    EXPECT_EQ(journal_, (Journal{"early", "Start", "FixedUpdate", "physics", "routine after fixed step", "input",
-                                 "Update", "loop update", "LateUpdate", "before GUI", "OnGUI", "after GUI",
-                                 "routine at end of frame", "end of frame",
-                                 "FixedUpdate", "physics", "input", "Update", "routine next frame", "LateUpdate",
-                                 "before GUI", "OnGUI", "after GUI", "end of frame"}));
+    EXPECT_EQ(journal_, (Journal{"early",
+                                 "Start",
+                                 "FixedUpdate",
+                                 "physics",
+                                 "routine after fixed step",
+                                 "input",
+                                 "Update",
+                                 "loop update",
+                                 "LateUpdate",
+                                 "before GUI",
+                                 "OnGUI",
+                                 "after GUI",
+                                 "routine at end of frame",
+                                 "end of frame",
+                                 "FixedUpdate",
+                                 "physics",
+                                 "input",
+                                 "Update",
+                                 "routine next frame",
+                                 "LateUpdate",
+                                 "before GUI",
+                                 "OnGUI",
+                                 "after GUI",
+                                 "end of frame"}));
 }
 
 TEST_F(FrameLoopTest, ExceptionInUpdateIsLoggedWithItsPlaceAndOthersStillUpdate) {
@@ -102,7 +121,7 @@ TEST_F(FrameLoopTest, MissingReferenceStopsOnlyThatStep) {
         Ref<GameObject> target;
         int reached = 0;
 
-    protected:
+      protected:
         void Update() override {
             target->SetActive(false);
             ++reached;
@@ -114,12 +133,14 @@ TEST_F(FrameLoopTest, MissingReferenceStopsOnlyThatStep) {
     Object::DestroyImmediate(target);
     RunFrames(1);
     EXPECT_EQ(user.reached, 0);
-    EXPECT_TRUE(log_.Contains(LogType::Exception, "User (UsesDead): The object of type 'GameObject' named 'Target'"));
+    EXPECT_TRUE(
+        log_.Contains(LogType::Exception, "User (UsesDead): The object of type 'GameObject' named 'Target'"));
 }
 
 TEST_F(FrameLoopTest, HooksSurviveResetAndAFailingHookIsLoggedByName) {
     Hook(FramePhase::Reset, "reset");
-    hooks_.push_back(FrameHooks::Add(FramePhase::EndOfFrame, "broken hook", [] { throw std::runtime_error("x"); }));
+    hooks_.push_back(
+        FrameHooks::Add(FramePhase::EndOfFrame, "broken hook", [] { throw std::runtime_error("x"); }));
     Hook(FramePhase::EndOfFrame, "end");
     Engine::Reset(clock_);
     EXPECT_EQ(FrameHooks::Count(FramePhase::EndOfFrame), 2u);

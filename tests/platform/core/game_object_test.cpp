@@ -22,7 +22,7 @@ struct Wiring : MonoBehaviour {
     Ref<GameObject> outside;
     int awakeChildren = -1;
 
-protected:
+  protected:
     void Awake() override { awakeChildren = ownChild ? ownChild->childCount() : -1; }
 };
 
@@ -103,9 +103,10 @@ TEST_F(GameObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
         handle->SetActive(true);
         FAIL() << "expected MissingReferenceException";
     } catch (const MissingReferenceException& e) {
-        EXPECT_STREQ(e.what(),
-                     "The object of type 'GameObject' named 'Door' has been destroyed but you are still trying "
-                     "to access it.");
+        EXPECT_STREQ(
+            e.what(),
+            "The object of type 'GameObject' named 'Door' has been destroyed but you are still trying "
+            "to access it.");
     }
     EXPECT_THROW(transform->position(), MissingReferenceException);
     EXPECT_THROW(*Ref<Health>(), MissingReferenceException);

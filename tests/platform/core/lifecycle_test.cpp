@@ -12,16 +12,16 @@ namespace {
 
 // Adds a recorder "B" to its object in its first Update.
 class Spawner : public MonoBehaviour {
-public:
+  public:
     explicit Spawner(Journal& journal) : journal_(&journal) {}
 
-protected:
+  protected:
     void Update() override {
         if (!spawned_) gameObject().AddComponent<Recorder>(*journal_, "B");
         spawned_ = true;
     }
 
-private:
+  private:
     Journal* journal_;
     bool spawned_ = false;
 };
@@ -53,8 +53,8 @@ const Scenario kScenarios[] = {
          object.SetActive(true);
          frame();
      },
-     {"frame", "A.Awake", "A.OnEnable", "A.Start", "A.Update", "frame", "A.OnDisable", "A.OnEnable", "A.Update",
-      "frame"}},
+     {"frame", "A.Awake", "A.OnEnable", "A.Start", "A.Update", "frame", "A.OnDisable", "A.OnEnable",
+      "A.Update", "frame"}},
     {"DisableAndEnableComponent",
      [](Journal& j, auto& frame) {
          auto& recorder = GameObject::Create("A").AddComponent<Recorder>(j, "A");
@@ -64,8 +64,8 @@ const Scenario kScenarios[] = {
          recorder.SetEnabled(true);
          frame();
      },
-     {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "frame", "A.OnDisable", "frame", "A.OnEnable", "A.Update",
-      "frame"}},
+     {"A.Awake", "A.OnEnable", "A.Start", "A.Update", "frame", "A.OnDisable", "frame", "A.OnEnable",
+      "A.Update", "frame"}},
     {"DisabledComponentIsAwakeButNotStartedUntilEnabled",
      [](Journal& j, auto& frame) {
          auto& object = GameObject::Create("A");
@@ -152,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, LifecycleOrder, ::testing::ValuesIn(kScenari
 
 // Records where Start falls against the fixed step.
 class FixedRecorder : public Recorder {
-public:
+  public:
     using Recorder::Recorder;
 
-protected:
+  protected:
     void FixedUpdate() override { Note("FixedUpdate"); }
 };
 

@@ -11,8 +11,12 @@ using namespace engine;
 namespace {
 
 int subsystemRuns = 0;
-void RegisterSubsystems() { ++subsystemRuns; }
-void FailAtStart() { throw std::runtime_error("no settings"); }
+void RegisterSubsystems() {
+    ++subsystemRuns;
+}
+void FailAtStart() {
+    throw std::runtime_error("no settings");
+}
 
 ENGINE_LOAD_TIME_HOOK(LoadTimePhase::SubsystemRegistration, &RegisterSubsystems);
 ENGINE_LOAD_TIME_HOOK(LoadTimePhase::AfterAssembliesLoaded, &FailAtStart);

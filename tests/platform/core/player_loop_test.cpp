@@ -12,7 +12,7 @@ using engine::PlayerLoop;
 using engine::PlayerLoopTiming;
 
 class PlayerLoopTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { PlayerLoop::Clear(); }
     void TearDown() override { PlayerLoop::Clear(); }
 };
@@ -46,7 +46,8 @@ TEST_F(PlayerLoopTest, StepAddedDuringRunWaitsForNextRunOfItsTiming) {
 TEST_F(PlayerLoopTest, ThrowingStepIsLoggedAndDroppedWhileOthersGoOn) {
     testing_support::LogCapture log;
     int survivor = 0;
-    PlayerLoop::Add(PlayerLoopTiming::PostLateUpdate, []() -> bool { throw std::runtime_error("step failed"); });
+    PlayerLoop::Add(PlayerLoopTiming::PostLateUpdate,
+                    []() -> bool { throw std::runtime_error("step failed"); });
     PlayerLoop::Add(PlayerLoopTiming::PostLateUpdate, [&] { return ++survivor < 10; });
     PlayerLoop::Run(PlayerLoopTiming::PostLateUpdate);
     PlayerLoop::Run(PlayerLoopTiming::PostLateUpdate);

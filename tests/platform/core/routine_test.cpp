@@ -70,7 +70,7 @@ struct Runner : MonoBehaviour {
 };
 
 class RoutineTest : public core_test::CoreTest {
-protected:
+  protected:
     Runner& MakeRunner() {
         auto& root = GameObject::Create("Bus");
         auto& child = GameObject::Create("Engine");
@@ -102,7 +102,8 @@ TEST_P(WaitForSecondsScale, CountsGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routine, WaitForSecondsScale,
-                         ::testing::Values(ScaleCase{0.0f, false}, ScaleCase{0.3f, true}, ScaleCase{1.0f, true}));
+                         ::testing::Values(ScaleCase{0.0f, false}, ScaleCase{0.3f, true},
+                                           ScaleCase{1.0f, true}));
 
 TEST_F(RoutineTest, RealtimeWaitIgnoresTheTimeScale) {
     Time::SetTimeScale(0.0f);

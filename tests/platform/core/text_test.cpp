@@ -1,8 +1,8 @@
 #include "platform/core/text.h"
 
 #include <array>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -170,9 +170,12 @@ struct ParseBoolCase {
 };
 
 const ParseBoolCase kParseBoolCases[] = {
-    {"True", true},   {"false", false},   {"TRUE", true},        {"  fAlSe\t", false},
-    {"\0true\0"s, true}, {"", std::nullopt}, {"1", std::nullopt}, {"yes", std::nullopt},
-    {"Tru", std::nullopt}, {"true false", std::nullopt}, {"t rue", std::nullopt},
+    {"True", true},          {"false", false},
+    {"TRUE", true},          {"  fAlSe\t", false},
+    {"\0true\0"s, true},     {"", std::nullopt},
+    {"1", std::nullopt},     {"yes", std::nullopt},
+    {"Tru", std::nullopt},   {"true false", std::nullopt},
+    {"t rue", std::nullopt},
 };
 
 enum class AdFormat : std::int32_t { Interstitial = 0, Rewarded = 1, Banner = 2 };
@@ -185,7 +188,7 @@ constexpr std::array<text::EnumMember<AdFormat>, 3> kAdFormatNames{{
 
 // Sets TZ for one test and puts the old value back.
 class ScopedTimeZone {
-public:
+  public:
     explicit ScopedTimeZone(const char* zone) {
         if (const char* old = std::getenv("TZ")) old_ = old;
         setenv("TZ", zone, 1);
@@ -200,7 +203,7 @@ public:
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
-private:
+  private:
     std::optional<std::string> old_;
 };
 
@@ -294,7 +297,8 @@ TEST(Text, FormatDateTakesTheLocalDay) {
         const char* zone;  // POSIX form, so no time-zone database is needed; the sign is west-positive
         const char* date;
     };
-    for (const ZoneCase c : {ZoneCase{"UTC0", "20261230"}, ZoneCase{"JST-9", "20261231"}, ZoneCase{"EST5", "20261230"}}) {
+    for (const ZoneCase c :
+         {ZoneCase{"UTC0", "20261230"}, ZoneCase{"JST-9", "20261231"}, ZoneCase{"EST5", "20261230"}}) {
         ScopedTimeZone zone(c.zone);
         EXPECT_EQ(text::FormatDate(instant), c.date) << c.zone;
     }

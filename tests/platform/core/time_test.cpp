@@ -24,7 +24,7 @@ int Frame(VirtualClock& clock, double seconds) {
 }
 
 class TimeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         clock_ = std::make_shared<VirtualClock>();
         FrameTime::Reset(clock_);
@@ -46,7 +46,9 @@ struct ScaleCase {
     float scale;
     double expectedGameTime;
     int expectedSteps;
-    friend std::ostream& operator<<(std::ostream& out, const ScaleCase& c) { return out << "scale " << c.scale; }
+    friend std::ostream& operator<<(std::ostream& out, const ScaleCase& c) {
+        return out << "scale " << c.scale;
+    }
 };
 
 class TimeScaleTest : public TimeTest, public ::testing::WithParamInterface<ScaleCase> {};

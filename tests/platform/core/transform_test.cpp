@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class TransformTest : public core_test::CoreTest {
-protected:
+  protected:
     // Parent at (1, 2, 3), turned 90 degrees about y, scaled by 2.
     void SetUp() override {
         CoreTest::SetUp();
@@ -46,10 +46,13 @@ TEST_F(TransformTest, PointsAndDirectionsRoundTrip) {
     for (const Vector3& point : cases) {
         // Float round trips lose a few bits, more for points far out.
         const float tolerance = 1e-5f * (1.0f + point.magnitude());
-        EXPECT_LT(Vector3::Distance(child_->InverseTransformPoint(child_->TransformPoint(point)), point), tolerance);
-        EXPECT_LT(Vector3::Distance(child_->InverseTransformDirection(child_->TransformDirection(point)), point),
+        EXPECT_LT(Vector3::Distance(child_->InverseTransformPoint(child_->TransformPoint(point)), point),
                   tolerance);
-        EXPECT_LT(Vector3::Distance(child_->InverseTransformVector(child_->TransformVector(point)), point), tolerance);
+        EXPECT_LT(
+            Vector3::Distance(child_->InverseTransformDirection(child_->TransformDirection(point)), point),
+            tolerance);
+        EXPECT_LT(Vector3::Distance(child_->InverseTransformVector(child_->TransformVector(point)), point),
+                  tolerance);
     }
     EXPECT_EQ(child_->TransformPoint(Vector3::zero), child_->position());
 }
@@ -132,7 +135,8 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveObjectDeactivates) {
     EXPECT_FALSE(item.activeInHierarchy());
     EXPECT_TRUE(item.activeSelf());
     item.transform().SetParent(nullptr);
-    EXPECT_EQ(journal_, (core_test::Journal{"item.Awake", "item.OnEnable", "item.OnDisable", "item.OnEnable"}));
+    EXPECT_EQ(journal_,
+              (core_test::Journal{"item.Awake", "item.OnEnable", "item.OnDisable", "item.OnEnable"}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using engine::AndroidJavaObject;
 using engine::JavaValue;
 
 class AndroidJavaObjectTest : public JvmTest {
-protected:
+  protected:
     // Calls a static method of the fixture with one argument taken from a JavaValue.
     JavaValue Echo(std::string_view method, const JavaValue& value) const {
         return std::visit(
@@ -81,11 +81,13 @@ TEST_F(AndroidJavaObjectTest, JavaNullAndEmptyStringStayApart) {
     EXPECT_EQ(fixture.CallStatic<std::string>("describe", nullptr), "null");
     EXPECT_EQ(fixture.CallStatic<std::string>("describe", none), "null");
     EXPECT_EQ(fixture.CallStatic<std::string>("describe", ""), "[]:0");
-    EXPECT_EQ(fixture.CallStatic<std::string>("describe", std::string("a\0b", 3)), std::string("[a\0b]:3", 7));
+    EXPECT_EQ(fixture.CallStatic<std::string>("describe", std::string("a\0b", 3)),
+              std::string("[a\0b]:3", 7));
     EXPECT_EQ(fixture.CallStatic<std::string>("describe", "\xF0\x9F\x9A\x8C"), "[\xF0\x9F\x9A\x8C]:2");
 
     EXPECT_EQ(fixture.CallStatic<std::optional<std::string>>("echoString", nullptr), std::nullopt);
-    EXPECT_EQ(fixture.CallStatic<std::optional<std::string>>("echoString", ""), std::optional<std::string>(""));
+    EXPECT_EQ(fixture.CallStatic<std::optional<std::string>>("echoString", ""),
+              std::optional<std::string>(""));
     EXPECT_EQ(fixture.CallStatic<std::string>("echoString", nullptr), "");
     EXPECT_EQ(fixture.GetStatic<std::optional<std::string>>("NULL_TEXT"), std::nullopt);
     EXPECT_EQ(fixture.GetStatic<std::optional<std::string>>("EMPTY_TEXT"), std::optional<std::string>(""));
@@ -117,9 +119,13 @@ TEST_F(AndroidJavaObjectTest, StaticFieldsOfEveryKind) {
 }
 
 TEST_F(AndroidJavaObjectTest, NestedClassesByDollarName) {
-    EXPECT_EQ(AndroidJavaClass("com.busgame.bridgetest.Fixture$Inner").GetStatic<std::string>("NAME"), "inner");
-    EXPECT_EQ(AndroidJavaClass("com.busgame.bridgetest.Fixture$Inner").CallStatic<std::int32_t>("twice", 21), 42);
-    EXPECT_EQ(AndroidJavaClass("com.busgame.bridgetest.Fixture$Inner$Deeper").CallStatic<std::string>("where"), "deeper");
+    EXPECT_EQ(AndroidJavaClass("com.busgame.bridgetest.Fixture$Inner").GetStatic<std::string>("NAME"),
+              "inner");
+    EXPECT_EQ(AndroidJavaClass("com.busgame.bridgetest.Fixture$Inner").CallStatic<std::int32_t>("twice", 21),
+              42);
+    EXPECT_EQ(
+        AndroidJavaClass("com.busgame.bridgetest.Fixture$Inner$Deeper").CallStatic<std::string>("where"),
+        "deeper");
     try {
         AndroidJavaClass missing("com.busgame.bridgetest.Fixture$Missing");
         FAIL() << "an unknown class was found";
@@ -152,7 +158,8 @@ TEST_F(AndroidJavaObjectTest, OverloadsResolveByAssignability) {
     EXPECT_EQ(fixture.CallStatic<double>("widened", 3), 3.0);
     EXPECT_EQ(fixture.CallStatic<std::string>("boxed", 7), "Integer 7");
     EXPECT_EQ(fixture.CallStatic<std::string>("number", std::int64_t{7}), "Long");
-    EXPECT_THROW(fixture.CallStatic<std::string>("number", string), AndroidJavaException);  // a String is no Number
+    EXPECT_THROW(fixture.CallStatic<std::string>("number", string),
+                 AndroidJavaException);  // a String is no Number
 }
 
 TEST_F(AndroidJavaObjectTest, WrongCallsAreJavaErrors) {
@@ -161,7 +168,8 @@ TEST_F(AndroidJavaObjectTest, WrongCallsAreJavaErrors) {
         const char* javaClass;
     } cases[] = {
         {[&] { fixture.CallStatic<std::int32_t>("echoInt", "x"); }, "java.lang.NoSuchMethodError"},
-        {[&] { fixture.CallStatic<std::int32_t>("echoInt", std::int64_t{1}); }, "java.lang.NoSuchMethodError"},
+        {[&] { fixture.CallStatic<std::int32_t>("echoInt", std::int64_t{1}); },
+         "java.lang.NoSuchMethodError"},
         {[&] { fixture.CallStatic("noSuchMethod"); }, "java.lang.NoSuchMethodError"},
         {[&] { fixture.CallStatic<std::int32_t>("echoString", "x"); }, "java.lang.ClassCastException"},
         {[&] { fixture.CallStatic<std::string>("echoInt", 1); }, "java.lang.ClassCastException"},
@@ -171,7 +179,8 @@ TEST_F(AndroidJavaObjectTest, WrongCallsAreJavaErrors) {
         {[&] { fixture.GetStatic<std::int32_t>("counter"); }, "java.lang.NoSuchFieldError"},
         {[&] { AndroidJavaObject().Call("toString"); }, "java.lang.NullPointerException"},
         {[&] { fixture.CallStatic("fail", "boom"); }, "java.lang.IllegalStateException"},
-        {[&] { AndroidJavaObject thrower("com.busgame.bridgetest.Fixture$Thrower"); }, "java.lang.UnsupportedOperationException"},
+        {[&] { AndroidJavaObject thrower("com.busgame.bridgetest.Fixture$Thrower"); },
+         "java.lang.UnsupportedOperationException"},
     };
     for (const auto& c : cases) {
         try {
@@ -207,7 +216,8 @@ TEST_F(AndroidJavaObjectTest, ObjectsByConstructorAndInstanceCalls) {
     EXPECT_EQ(counted.CallStatic<std::int32_t>("echoInt", 4), 4);
 
     const AndroidJavaObject builder("java.lang.StringBuilder", "a");
-    const AndroidJavaObject same = builder.Call<AndroidJavaObject>("append", "b").Call<AndroidJavaObject>("append", 1);
+    const AndroidJavaObject same =
+        builder.Call<AndroidJavaObject>("append", "b").Call<AndroidJavaObject>("append", 1);
     EXPECT_EQ(same, builder);
     EXPECT_NE(same, AndroidJavaObject("java.lang.StringBuilder", "a"));
     EXPECT_EQ(builder.Call<std::string>("toString"), "ab1");
@@ -233,8 +243,9 @@ TEST_F(AndroidJavaObjectTest, CopiesShareOneReferenceThatOutlivesDispose) {
 
 TEST_F(AndroidJavaObjectTest, NativeThreadsFindApplicationClasses) {
     std::string inner;
-    std::thread([&] { inner = AndroidJavaClass("com.busgame.bridgetest.Fixture$Inner").GetStatic<std::string>("NAME"); })
-        .join();
+    std::thread([&] {
+        inner = AndroidJavaClass("com.busgame.bridgetest.Fixture$Inner").GetStatic<std::string>("NAME");
+    }).join();
     EXPECT_EQ(inner, "inner");
 }
 

@@ -21,12 +21,13 @@ using engine::JavaValue;
 
 // Answers each method of the fixture's Callback in a way a test can recognise.
 class Callback : public engine::AndroidJavaProxy {
-public:
+  public:
     Callback() : AndroidJavaProxy(kCallback) {}
 
     JavaValue Invoke(std::string_view method, std::span<const JavaValue> args) override {
         ++calls;
-        if (method == "onCall") return std::get<std::int32_t>(args[0]) * 1000 + std::get<std::int32_t>(args[1]);
+        if (method == "onCall")
+            return std::get<std::int32_t>(args[0]) * 1000 + std::get<std::int32_t>(args[1]);
         if (method == "onText") {
             const auto* text = std::get_if<std::string>(&args[0]);
             return text != nullptr ? "C++ got " + *text : std::string("C++ got null");
@@ -45,7 +46,7 @@ public:
 };
 
 class Failing : public engine::AndroidJavaProxy {
-public:
+  public:
     Failing() : AndroidJavaProxy(kCallback) {}
     JavaValue Invoke(std::string_view method, std::span<const JavaValue>) override {
         if (method == "onDouble") return std::string("not a double");
@@ -54,7 +55,7 @@ public:
 };
 
 class AndroidJavaProxyTest : public JvmTest {
-protected:
+  protected:
     AndroidJavaClass callers{kCallers};
 };
 
@@ -99,7 +100,8 @@ TEST_F(AndroidJavaProxyTest, IdentityMethodsAndOneJavaObjectPerPeer) {
 }
 
 TEST_F(AndroidJavaProxyTest, UnknownInterfaceIsAJavaError) {
-    EXPECT_THROW(engine::AndroidJavaProxy("com.busgame.bridgetest.NoSuchInterface"), engine::AndroidJavaException);
+    EXPECT_THROW(engine::AndroidJavaProxy("com.busgame.bridgetest.NoSuchInterface"),
+                 engine::AndroidJavaException);
 }
 
 TEST_F(AndroidJavaProxyTest, RunnableRunsOnTheJavaThreadThatRunsIt) {
@@ -111,7 +113,8 @@ TEST_F(AndroidJavaProxyTest, RunnableRunsOnTheJavaThreadThatRunsIt) {
     EXPECT_NE(ranOn, std::this_thread::get_id());
 
     testing_support::LogCapture log;
-    callers.CallStatic("runOnThread", engine::AndroidJavaRunnable::Make([] { throw std::runtime_error("ui broke"); }));
+    callers.CallStatic("runOnThread",
+                       engine::AndroidJavaRunnable::Make([] { throw std::runtime_error("ui broke"); }));
     EXPECT_TRUE(log.Contains(engine::LogType::Exception, "ui broke"));
 }
 

@@ -24,14 +24,14 @@ using engine::JavaValue;
 std::atomic<int> peersDestroyed{0};
 
 class Counted : public AndroidJavaProxy {
-public:
+  public:
     Counted() : AndroidJavaProxy(kCallback) {}
     ~Counted() override { ++peersDestroyed; }
     JavaValue Invoke(std::string_view, std::span<const JavaValue>) override { return std::int32_t{1}; }
 };
 
 class NoLeakTest : public JvmTest {
-protected:
+  protected:
     // Java frees proxies when its collector and cleaner get to them; give them a bounded number of
     // chances until the peers are back to `peers`.
     void CollectUntil(std::size_t peers) const {

@@ -17,7 +17,7 @@ inline constexpr const char* kCallback = "com.busgame.bridgetest.Callback";
 std::string Warnings(const std::string& jvmOutput);
 
 class JvmTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override;
 };
 

@@ -88,6 +88,55 @@ TEST_F(RaycastTest, ColliderRaycastSeesOnlyThatColliderAndFollowsItsBody) {
     EXPECT_NEAR(hit.distance, 19.0f, 1e-3f);
 }
 
+// A long road box seen by short rays (a wheel's) anywhere along it, up to its far ends: the hit lies on
+// the surface with the face's normal, and a ray just past an end misses. Alone and as a body's child.
+TEST_F(RaycastTest, ShortRaysHitALongBoxExactlyToItsFarEnds) {
+    struct Case {
+        float length;
+        float yaw;
+        bool onBody;
+    } const cases[] = {{50, 0, false},     {2000, 0, false}, {10000, 0, false},
+                       {10000, 30, false}, {2000, 0, true},  {10000, 30, true}};
+    const Vector3 centre{100, -0.5f, 900};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.length << " m at " << c.yaw << " degrees" << (c.onBody ? " on a body" : ""));
+        engine::GameObject& road = Box("Road", centre, {60, 1, c.length});
+        const engine::Quaternion yaw = engine::Quaternion::Euler(0, c.yaw, 0);
+        road.transform().SetRotation(yaw);
+        if (c.onBody) Body(road).SetIsKinematic(true);
+        const auto collider = road.GetComponent<engine::BoxCollider>();
+        auto on = [&](float x, float z) { return centre + yaw * Vector3{x, 0.5f, z}; };
+        const float end = c.length * 0.5f;
+        for (float along : {-end + 0.05f, -0.5f * end, 0.0f, 0.9f * end, end - 0.5f, end - 0.05f}) {
+            for (float across : {-29.0f, 0.0f, 25.0f}) {
+                const engine::Ray down(on(across, along) + Vector3::up * 1.15f, Vector3::down);
+                RaycastHit hit;
+                ASSERT_TRUE(Physics::Raycast(down, hit, 1.3f)) << along << ", " << across;
+                EXPECT_NEAR(hit.distance, 1.15f, 1e-3f) << along << ", " << across;
+                EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+                EXPECT_GT(hit.normal.y, 0.9999f);
+                EXPECT_EQ(hit.collider.get(), collider.get());
+                ASSERT_TRUE(collider->Raycast(down, hit, 1.3f)) << along << ", " << across;
+                EXPECT_NEAR(hit.distance, 1.15f, 1e-3f) << along << ", " << across;
+            }
+        }
+        for (float beyond : {-end - 0.5f, end + 0.5f}) {
+            const engine::Ray down(on(0, beyond) + Vector3::up * 1.15f, Vector3::down);
+            RaycastHit hit;
+            EXPECT_FALSE(Physics::Raycast(down, hit, 1.3f)) << beyond;
+            EXPECT_FALSE(collider->Raycast(down, hit, 1.3f)) << beyond;
+        }
+        // Along the road into its far end face.
+        const engine::Ray back(on(10, end + 5) - Vector3::up * 0.5f, yaw * Vector3::back);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(back, hit, 10.0f));
+        EXPECT_NEAR(hit.distance, 5.0f, 2e-3f);
+        EXPECT_GT(Vector3::Dot(hit.normal, yaw * Vector3::forward), 0.9999f);
+        engine::Engine::Reset(clock_);
+    }
+}
+
 TEST_F(RaycastTest, AMeshColliderCanBeReplacedAndSkipsBadTriangles) {
     auto quad = [](float y) {
         auto mesh = std::make_shared<engine::CollisionMesh>();

@@ -62,6 +62,24 @@ TEST_F(WheelColliderTest, TheCarSettlesOnItsSpringsAtTheTargetPosition) {
     }
 }
 
+// Parked near either end of a 10 km road, a car stands on its four wheels at the springs' rest, as
+// it does in the middle: the wheels' rays find the road however far they are from its centre.
+TEST_F(WheelColliderTest, TheCarRestsOnItsWheelsAtTheFarEndsOfALongRoad) {
+    Box("Road", {0, -0.5f, 4900}, {60, 1, 10000});
+    const TestCar cars[] = {MakeTestCar({20, 0.3f, -90}), MakeTestCar({-20, 0.3f, 9890})};
+    Step(200);
+    for (const TestCar& car : cars) {
+        EXPECT_LT(car.speed(), 0.01f);
+        for (const auto* wheel : car.wheels) {
+            ASSERT_TRUE(wheel->isGrounded()) << car.root->transform().position().z;
+            Vector3 position;
+            engine::Quaternion rotation;
+            wheel->GetWorldPose(position, rotation);
+            EXPECT_NEAR(position.y, 0.5f, 0.02f);
+        }
+    }
+}
+
 TEST_F(WheelColliderTest, TheCarAcceleratesTurnsAndStopsOnTheFlat) {
     Ground();
     TestCar car = MakeTestCar({0, 0.1f, 0});
@@ -148,7 +166,8 @@ TEST_F(WheelColliderTest, LessSidewaysStiffnessTurnsLess) {
 }
 
 // Hashes every body's pose after 2,000 steps of a scripted drive. The stored value belongs to this
-// binary's compiler and flags; retuning the tyre model changes it, and the test prints the new one.
+// binary's compiler and flags; retuning the tyre model or the ray tests changes it, and the test prints
+// the new one.
 TEST_F(WheelColliderTest, AScriptedDriveEndsInTheStoredState) {
     Ground();
     Box("Post", {6, 1, 40}, {1, 2, 1});
@@ -173,7 +192,7 @@ TEST_F(WheelColliderTest, AScriptedDriveEndsInTheStoredState) {
         const engine::Quaternion q = object->transform().rotation();
         for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
     }
-    constexpr std::uint64_t kStored = 0xd823c1a3eda427ffull;
+    constexpr std::uint64_t kStored = 0x78a0339acc5caf69ull;
     if (hash != kStored) std::printf("scripted drive hash: 0x%016llxull\n", static_cast<unsigned long long>(hash));
     EXPECT_EQ(hash, kStored);
 }

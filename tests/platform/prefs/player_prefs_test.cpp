@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class PlayerPrefsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(PlayerPrefs::OpenInMemory()); }
     void TearDown() override { PlayerPrefs::Close(); }
 };
@@ -71,11 +71,13 @@ TEST_F(PlayerPrefsTest, MissingKeysGiveTheDefaults) {
 TEST_F(PlayerPrefsTest, StringsRoundTripUnderAwkwardKeys) {
     // Every key gets its own value; reading all of them back afterwards shows no key hit another.
     std::size_t n = 0;
-    for (const auto& key : kAwkwardKeys) PlayerPrefs::SetString(key, kAwkwardValues[n++ % std::size(kAwkwardValues)]);
+    for (const auto& key : kAwkwardKeys)
+        PlayerPrefs::SetString(key, kAwkwardValues[n++ % std::size(kAwkwardValues)]);
     n = 0;
     for (const auto& key : kAwkwardKeys) {
         EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key.substr(0, 40);
-        EXPECT_EQ(PlayerPrefs::GetString(key, "default"), kAwkwardValues[n++ % std::size(kAwkwardValues)]) << key.substr(0, 40);
+        EXPECT_EQ(PlayerPrefs::GetString(key, "default"), kAwkwardValues[n++ % std::size(kAwkwardValues)])
+            << key.substr(0, 40);
     }
     EXPECT_FALSE(PlayerPrefs::HasKey("nul"));
     for (const auto& value : kAwkwardValues) {
@@ -89,9 +91,10 @@ TEST_F(PlayerPrefsTest, IntsAndFloatsRoundTripExactly) {
         PlayerPrefs::SetInt("int", value);
         EXPECT_EQ(PlayerPrefs::GetInt("int", 99), value);
     }
-    for (const float value : {0.1f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::max(),
-                              std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
-                              -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    for (const float value :
+         {0.1f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::max(),
+          std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         PlayerPrefs::SetFloat("float", value);
         EXPECT_TRUE(SameFloat(PlayerPrefs::GetFloat("float", 99.0f), value)) << value;
     }
@@ -212,14 +215,16 @@ TEST(PlayerPrefsLocation, AStoreThatCannotBeOpenedIsReportedAndGivesDefaults) {
         testing_support::LogCapture log;
         const auto opened = PlayerPrefs::Open(c.file);
         EXPECT_FALSE(opened) << c.what;
-        EXPECT_NE(opened.error.find(c.file.parent_path().string()), std::string::npos) << c.what << ": " << opened.error;
+        EXPECT_NE(opened.error.find(c.file.parent_path().string()), std::string::npos)
+            << c.what << ": " << opened.error;
         PlayerPrefs::SetInt("k", 5);
         EXPECT_EQ(PlayerPrefs::GetInt("k", 4), 4) << c.what;
         EXPECT_FALSE(PlayerPrefs::HasKey("k")) << c.what;
         EXPECT_EQ(log.Count(LogType::Error), 1u) << c.what;
         EXPECT_TRUE(log.Contains(LogType::Error, opened.error)) << c.what;
     }
-    EXPECT_TRUE(fs::is_directory(dir / "folder-in-the-way" / "prefs.sqlite")) << "a folder is never moved aside";
+    EXPECT_TRUE(fs::is_directory(dir / "folder-in-the-way" / "prefs.sqlite"))
+        << "a folder is never moved aside";
     fs::permissions(dir / "read-only", fs::perms::owner_all);
     PlayerPrefs::Close();
 }

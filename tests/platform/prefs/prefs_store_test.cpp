@@ -52,7 +52,7 @@ std::string FirstRow(const fs::path& file, const char* sql) {
 
 // Kills and reaps the child if the test leaves early.
 class Child {
-public:
+  public:
     explicit Child(pid_t pid) : pid_(pid) {}
     ~Child() {
         if (pid_ > 0) Kill();
@@ -69,32 +69,45 @@ public:
         return status;
     }
 
-private:
+  private:
     pid_t pid_;
 };
 
-std::string Key(std::uint32_t i) { return "key/" + std::to_string(i); }
-std::string Text(std::uint32_t i) { return "value " + std::to_string(i) + std::string(i % 200, '.'); }
+std::string Key(std::uint32_t i) {
+    return "key/" + std::to_string(i);
+}
+std::string Text(std::uint32_t i) {
+    return "value " + std::to_string(i) + std::string(i % 200, '.');
+}
 
 // Entry i holds a string, an int or a float by i % 3.
 void SetEntry(std::uint32_t i) {
     switch (i % 3) {
-        case 0: PlayerPrefs::SetString(Key(i), Text(i)); break;
-        case 1: PlayerPrefs::SetInt(Key(i), static_cast<int>(i) * 7); break;
-        default: PlayerPrefs::SetFloat(Key(i), static_cast<float>(i) / 8.0f); break;
+        case 0:
+            PlayerPrefs::SetString(Key(i), Text(i));
+            break;
+        case 1:
+            PlayerPrefs::SetInt(Key(i), static_cast<int>(i) * 7);
+            break;
+        default:
+            PlayerPrefs::SetFloat(Key(i), static_cast<float>(i) / 8.0f);
+            break;
     }
 }
 
 bool EntryIsThere(std::uint32_t i) {
     switch (i % 3) {
-        case 0: return PlayerPrefs::GetString(Key(i)) == Text(i);
-        case 1: return PlayerPrefs::GetInt(Key(i), -1) == static_cast<int>(i) * 7;
-        default: return PlayerPrefs::GetFloat(Key(i), -1.0f) == static_cast<float>(i) / 8.0f;
+        case 0:
+            return PlayerPrefs::GetString(Key(i)) == Text(i);
+        case 1:
+            return PlayerPrefs::GetInt(Key(i), -1) == static_cast<int>(i) * 7;
+        default:
+            return PlayerPrefs::GetFloat(Key(i), -1.0f) == static_cast<float>(i) / 8.0f;
     }
 }
 
 class PrefsStoreFile : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { PlayerPrefs::Close(); }
 
     prefs_test::TempDir dir_;
@@ -215,7 +228,8 @@ TEST_F(PrefsStoreFile, DamagedFileIsMovedAsideAndAFreshStoreOpens) {
         PlayerPrefs::Close();
         ASSERT_TRUE(PlayerPrefs::Open(file));
         EXPECT_EQ(PlayerPrefs::GetString("level2"), "unlocked");
-        EXPECT_EQ(FilesStartingWith(dir.path(), "prefs.sqlite.corrupt-").size(), 1u) << "the fresh store is kept";
+        EXPECT_EQ(FilesStartingWith(dir.path(), "prefs.sqlite.corrupt-").size(), 1u)
+            << "the fresh store is kept";
         PlayerPrefs::Close();
     }
 }

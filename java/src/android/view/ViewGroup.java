@@ -120,14 +120,14 @@ public abstract class ViewGroup extends View implements ViewParent {
                 measure(params.height, getHeight(), child.getSuggestedMinimumHeight()));
     }
 
-    private static int measure(int spec, int parentSize, int minimum) {
-        if (spec == LayoutParams.MATCH_PARENT) {
+    private static int measure(int requested, int parentSize, int minimum) {
+        if (requested == LayoutParams.MATCH_PARENT) {
             return parentSize;
         }
-        if (spec == LayoutParams.WRAP_CONTENT) {
+        if (requested == LayoutParams.WRAP_CONTENT) {
             return Math.min(minimum, parentSize);
         }
-        return spec;
+        return requested;
     }
 
     public static class LayoutParams {

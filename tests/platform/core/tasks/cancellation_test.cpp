@@ -22,7 +22,7 @@ using engine::TaskStatus;
 namespace {
 
 class CancellationTest : public ::testing::Test {
-protected:
+  protected:
     tasks_test::FrameDriver frames;
 };
 

@@ -12,7 +12,7 @@
 namespace tasks_test {
 
 class FrameDriver {
-public:
+  public:
     static constexpr double kFrameSeconds = 0.125;  // exact in binary, so sums do not drift
 
     FrameDriver() : clock_(std::make_shared<engine::VirtualClock>()) {
@@ -46,7 +46,7 @@ public:
     // The timing being run (the last one between frames).
     engine::PlayerLoopTiming Timing() const { return timing_; }
 
-private:
+  private:
     std::shared_ptr<engine::VirtualClock> clock_;
     engine::PlayerLoopTiming timing_ = engine::PlayerLoopTiming::PostLateUpdate;
 };

@@ -57,7 +57,7 @@ Task<int> WaitLong(bool* freed) {
 }
 
 class TaskTest : public ::testing::Test {
-protected:
+  protected:
     tasks_test::FrameDriver frames;
 };
 

@@ -21,7 +21,7 @@ using engine::Time;
 namespace {
 
 class WaitsTest : public ::testing::Test {
-protected:
+  protected:
     tasks_test::FrameDriver frames;
 };
 

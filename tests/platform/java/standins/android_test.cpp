@@ -18,19 +18,11 @@ using engine::AndroidJavaObject;
 using engine::AndroidJavaRunnable;
 
 class AndroidStandInsTest : public StandInsTest {
-protected:
-    // Runs `work` on the UI thread and waits for it; returns the Java class of what it threw, or "".
+  protected:
+    // The Java class of what `work` threw on the UI thread, or "".
     std::string OnUiThread(const std::function<void()>& work) const {
-        std::string thrown;
-        activity.Call("runOnUiThread", AndroidJavaRunnable::Make([&] {
-            try {
-                work();
-            } catch (const AndroidJavaException& e) {
-                thrown = e.JavaClassName();
-            }
-        }));
-        EXPECT_TRUE(android.CallStatic<bool>("flushUiThread"));
-        return thrown;
+        const auto thrown = ThrownOnUiThread(work);
+        return thrown ? thrown->JavaClassName() : "";
     }
 
     // What `work` throws on the calling (non-UI) thread.
@@ -45,16 +37,17 @@ protected:
 };
 
 TEST_F(AndroidStandInsTest, ContentViewChangesOnlyOnTheUiThread) {
-    const AndroidJavaObject content =
-        activity.Call<AndroidJavaObject>("findViewById", AndroidJavaClass("android.R$id").GetStatic<std::int32_t>("content"));
+    const AndroidJavaObject content = activity.Call<AndroidJavaObject>(
+        "findViewById", AndroidJavaClass("android.R$id").GetStatic<std::int32_t>("content"));
     ASSERT_TRUE(content);
     const AndroidJavaClass layoutParams("android.view.ViewGroup$LayoutParams");
     const AndroidJavaClass gravity("android.view.Gravity");
     const AndroidJavaObject banner("android.widget.FrameLayout", activity);
     banner.Call("setMinimumHeight", 150);
-    const AndroidJavaObject params("android.widget.FrameLayout$LayoutParams", layoutParams.GetStatic<std::int32_t>("MATCH_PARENT"),
-                                   layoutParams.GetStatic<std::int32_t>("WRAP_CONTENT"),
-                                   gravity.GetStatic<std::int32_t>("BOTTOM") | gravity.GetStatic<std::int32_t>("CENTER_HORIZONTAL"));
+    const AndroidJavaObject params(
+        "android.widget.FrameLayout$LayoutParams", layoutParams.GetStatic<std::int32_t>("MATCH_PARENT"),
+        layoutParams.GetStatic<std::int32_t>("WRAP_CONTENT"),
+        gravity.GetStatic<std::int32_t>("BOTTOM") | gravity.GetStatic<std::int32_t>("CENTER_HORIZONTAL"));
 
     EXPECT_EQ(Thrown([&] { content.Call("addView", banner, params); }), kWrongThread);
     EXPECT_EQ(content.Call<std::int32_t>("getChildCount"), 0);
@@ -64,7 +57,8 @@ TEST_F(AndroidStandInsTest, ContentViewChangesOnlyOnTheUiThread) {
     // Laid out in the window: the full width, its own height; readable from any thread.
     EXPECT_EQ(banner.Call<std::int32_t>("getWidth"), content.Call<std::int32_t>("getWidth"));
     EXPECT_EQ(banner.Call<std::int32_t>("getHeight"), 150);
-    EXPECT_EQ(OnUiThread([&] { content.Call("addView", banner, params); }), "java.lang.IllegalStateException");
+    EXPECT_EQ(OnUiThread([&] { content.Call("addView", banner, params); }),
+              "java.lang.IllegalStateException");
 
     const std::int32_t gone = AndroidJavaClass("android.view.View").GetStatic<std::int32_t>("GONE");
     EXPECT_EQ(Thrown([&] { banner.Call("setVisibility", gone); }), kWrongThread);
@@ -81,7 +75,9 @@ TEST_F(AndroidStandInsTest, ContentViewChangesOnlyOnTheUiThread) {
 TEST_F(AndroidStandInsTest, RunOnUiThreadRunsOnTheOneUiThreadInPostingOrder) {
     std::vector<std::string> order;
     for (const char* name : {"first", "second"}) {
-        activity.Call("runOnUiThread", AndroidJavaRunnable::Make([&order, name] { order.push_back(name + (":" + CurrentJavaThread())); }));
+        activity.Call("runOnUiThread", AndroidJavaRunnable::Make([&order, name] {
+                          order.push_back(name + (":" + CurrentJavaThread()));
+                      }));
     }
     ASSERT_TRUE(android.CallStatic<bool>("flushUiThread"));
     EXPECT_EQ(order, (std::vector<std::string>{"first:main", "second:main"}));
@@ -92,7 +88,7 @@ struct AdvertisingIdCase {
     std::function<void(const AndroidJavaClass&)> script;
     std::optional<std::string> id;  // nullopt: no info object
     bool limited;
-    const char* thrown;             // the Java exception class, or ""
+    const char* thrown;  // the Java exception class, or ""
 };
 
 TEST_F(AndroidStandInsTest, AdvertisingIdClientAnswersAsScripted) {
@@ -103,16 +99,18 @@ TEST_F(AndroidStandInsTest, AdvertisingIdClientAnswersAsScripted) {
         {"id", [](const AndroidJavaClass& c) { c.CallStatic("setId", "abc-123"); }, "abc-123", false, ""},
         {"limited", [](const AndroidJavaClass& c) { c.CallStatic("setLimited"); }, zero, true, ""},
         {"no info", [](const AndroidJavaClass& c) { c.CallStatic("setNullInfo"); }, std::nullopt, false, ""},
-        {"offline", [](const AndroidJavaClass& c) { c.CallStatic("failWithIoException", "offline"); }, std::nullopt, false,
-         "java.io.IOException"},
-        {"no Play services", [](const AndroidJavaClass& c) { c.CallStatic("failNotAvailable"); }, std::nullopt, false,
-         "com.google.android.gms.common.GooglePlayServicesNotAvailableException"},
+        {"offline", [](const AndroidJavaClass& c) { c.CallStatic("failWithIoException", "offline"); },
+         std::nullopt, false, "java.io.IOException"},
+        {"no Play services", [](const AndroidJavaClass& c) { c.CallStatic("failNotAvailable"); },
+         std::nullopt, false, "com.google.android.gms.common.GooglePlayServicesNotAvailableException"},
     };
     for (const AdvertisingIdCase& c : cases) {
         SCOPED_TRACE(c.name);
         c.script(control);
         AndroidJavaObject info;
-        EXPECT_EQ(Thrown([&] { info = client.CallStatic<AndroidJavaObject>("getAdvertisingIdInfo", activity); }), c.thrown);
+        EXPECT_EQ(
+            Thrown([&] { info = client.CallStatic<AndroidJavaObject>("getAdvertisingIdInfo", activity); }),
+            c.thrown);
         ASSERT_EQ(static_cast<bool>(info), c.id.has_value());
         if (info) {
             EXPECT_EQ(info.Call<std::optional<std::string>>("getId"), c.id);

@@ -23,10 +23,11 @@ TEST_F(ControlTest, JournalRecordsEachCallWithItsArgumentsAndThread) {
     std::thread([&] { track.CallStatic("trackGameLevelSuccessful", "com.busgame.bus", "id-1", "3"); }).join();
 
     ASSERT_EQ(standIns.CallStatic<std::int32_t>("journalSize"), 2);
-    EXPECT_EQ(standIns.CallStatic<std::string>("journalText"),
-              "TrackUtils.trackAdExposeRevenue(appId=\"com.busgame.bus\", gaid=null, revenue=0, currency=\"USD\", "
-              "format=\"App Open\", placement=\"\", adSdk=\"VANTO\")\n"
-              "TrackUtils.trackGameLevelSuccessful(appId=\"com.busgame.bus\", gaid=\"id-1\", level=\"3\")");
+    EXPECT_EQ(
+        standIns.CallStatic<std::string>("journalText"),
+        "TrackUtils.trackAdExposeRevenue(appId=\"com.busgame.bus\", gaid=null, revenue=0, currency=\"USD\", "
+        "format=\"App Open\", placement=\"\", adSdk=\"VANTO\")\n"
+        "TrackUtils.trackGameLevelSuccessful(appId=\"com.busgame.bus\", gaid=\"id-1\", level=\"3\")");
     EXPECT_EQ(standIns.CallStatic<std::string>("journalThread", 0), CurrentJavaThread());
     EXPECT_NE(standIns.CallStatic<std::string>("journalThread", 1), CurrentJavaThread());
     EXPECT_EQ(standIns.CallStatic<std::int32_t>("journalCount", "TrackUtils."), 2);
@@ -37,9 +38,11 @@ TEST_F(ControlTest, ResetForgetsScriptsHeldObjectsAndTheWindow) {
     overseas.CallStatic("scriptError", "interstitial", 3, "no fill");
     const auto listener = MakeRecorder("com.pelvo.overseas.ad.api.IInterstitialAdListener");
     const auto load = [&] {
-        AndroidJavaObject("com.pelvo.overseas.ad.entry.api.InterstitialAdLoader", activity, "unit-1", listener)
-            .Call("loadAd", AndroidJavaObject("com.pelvo.overseas.ad.entry.nv.api.params.ReqNativeAdParams$Builder")
-                                .Call<AndroidJavaObject>("build"));
+        AndroidJavaObject("com.pelvo.overseas.ad.entry.api.InterstitialAdLoader", activity, "unit-1",
+                          listener)
+            .Call("loadAd",
+                  AndroidJavaObject("com.pelvo.overseas.ad.entry.nv.api.params.ReqNativeAdParams$Builder")
+                      .Call<AndroidJavaObject>("build"));
     };
     load();
     const AndroidJavaObject notifier("com.vorn.sdk.HostAppStateEventNotifier", activity,
@@ -47,9 +50,9 @@ TEST_F(ControlTest, ResetForgetsScriptsHeldObjectsAndTheWindow) {
     notifier.Call("startListening");
     const AndroidJavaObject content = android.CallStatic<AndroidJavaObject>("contentView");
     activity.Call("runOnUiThread", engine::AndroidJavaRunnable::Make([&] {
-        content.Call("addView", AndroidJavaObject("android.view.View", activity),
-                     AndroidJavaObject("android.view.ViewGroup$LayoutParams", -1, -1));
-    }));
+                      content.Call("addView", AndroidJavaObject("android.view.View", activity),
+                                   AndroidJavaObject("android.view.ViewGroup$LayoutParams", -1, -1));
+                  }));
     android.CallStatic("setWindowSize", 720, 1280);
     android.CallStatic("setBrand", "other");
     ASSERT_TRUE(Settle());
@@ -62,7 +65,9 @@ TEST_F(ControlTest, ResetForgetsScriptsHeldObjectsAndTheWindow) {
     EXPECT_EQ(android.CallStatic<std::int32_t>("contentChildCount"), 0);
     EXPECT_EQ(content.Call<std::int32_t>("getWidth"), 1080);
     EXPECT_EQ(AndroidJavaClass("android.os.Build").GetStatic<std::string>("BRAND"), "pelvo");
-    EXPECT_EQ(AndroidJavaClass("com.busgame.testing.AppStateControl").CallStatic<std::int32_t>("fireBackground"), 0);
+    EXPECT_EQ(
+        AndroidJavaClass("com.busgame.testing.AppStateControl").CallStatic<std::int32_t>("fireBackground"),
+        0);
     // The scripted error went with the reset: the next load fills.
     load();
     ASSERT_TRUE(Settle());

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/java/android_java_runnable.h"
 #include "platform/java/java_exception.h"
 #include "tests/platform/java/standins/standins_fixture.h"
 
@@ -18,15 +17,16 @@ namespace {
 using engine::AndroidJavaClass;
 using engine::AndroidJavaException;
 using engine::AndroidJavaObject;
-using engine::AndroidJavaRunnable;
 
 constexpr const char* kApi = "com.pelvo.overseas.ad.api.";
 constexpr const char* kRequestBuilder = "com.pelvo.overseas.ad.entry.nv.api.params.ReqNativeAdParams$Builder";
 
-std::string Api(const char* name) { return std::string(kApi) + name; }
+std::string Api(const char* name) {
+    return std::string(kApi) + name;
+}
 
 class OverseasAdSdkTest : public StandInsTest {
-protected:
+  protected:
     AndroidJavaObject InitParams() const {
         const AndroidJavaObject builder(Api("params.InitParams$Builder"), activity);
         builder.Call<AndroidJavaObject>("setAppId", "app-1");
@@ -51,21 +51,14 @@ protected:
         return calls.empty() ? AndroidJavaObject() : std::get<AndroidJavaObject>(calls[0].args.at(0));
     }
 
-    // Runs `work` on the UI thread and waits for it; returns what it threw, as "class: message".
+    // What `work` threw on the UI thread, as "class: message", or "".
     std::string OnUiThread(const std::function<void()>& work) const {
-        std::string failure;
-        activity.Call("runOnUiThread", AndroidJavaRunnable::Make([&] {
-            try {
-                work();
-            } catch (const AndroidJavaException& e) {
-                failure = e.what();
-            }
-        }));
-        EXPECT_TRUE(android.CallStatic<bool>("flushUiThread"));
-        return failure;
+        const auto thrown = ThrownOnUiThread(work);
+        return thrown ? thrown->what() : "";
     }
 
-    AndroidJavaObject manager = AndroidJavaClass(Api("AdLoaderManager")).CallStatic<AndroidJavaObject>("getInstance");
+    AndroidJavaObject manager =
+        AndroidJavaClass(Api("AdLoaderManager")).CallStatic<AndroidJavaObject>("getInstance");
 };
 
 TEST_F(OverseasAdSdkTest, InitAnswersOnTheSdkInitThreadAfterInitReturns) {
@@ -73,8 +66,8 @@ TEST_F(OverseasAdSdkTest, InitAnswersOnTheSdkInitThreadAfterInitReturns) {
     manager.Call("init", InitParams(), callback);
     ASSERT_TRUE(Settle());
 
-    const std::vector<std::string> expected{"onStrategyInitComplete", "onMixAdInitComplete", "onChannelInitComplete",
-                                            "onInitComplete"};
+    const std::vector<std::string> expected{"onStrategyInitComplete", "onMixAdInitComplete",
+                                            "onChannelInitComplete", "onInitComplete"};
     EXPECT_EQ(callback->Methods(), expected);
     for (const RecordedCall& call : callback->Calls()) EXPECT_EQ(call.thread, "pelvo-init") << call.method;
     const auto channel = callback->Calls().at(2);
@@ -82,8 +75,9 @@ TEST_F(OverseasAdSdkTest, InitAnswersOnTheSdkInitThreadAfterInitReturns) {
     EXPECT_FALSE(std::get<AndroidJavaObject>(channel.args.at(1)).Call<std::string>("toString").empty());
     EXPECT_TRUE(overseas.CallStatic<bool>("isInitialised"));
     EXPECT_GE(standIns.CallStatic<std::int32_t>(
-                  "journalIndexOf", "AdLoaderManager.init(params=InitParams(appId=\"app-1\", systemId=\"\", channel=\"\", "
-                                    "brand=\"pelvo\", region=\"IN\"), callback=IInitCallback)"),
+                  "journalIndexOf",
+                  "AdLoaderManager.init(params=InitParams(appId=\"app-1\", systemId=\"\", channel=\"\", "
+                  "brand=\"pelvo\", region=\"IN\"), callback=IInitCallback)"),
               0);
 }
 
@@ -117,7 +111,9 @@ struct FormatCase {
     const char* thread;  // the thread the result arrives on, or its prefix
 };
 
-void PrintTo(const FormatCase& format, std::ostream* out) { *out << format.key; }
+void PrintTo(const FormatCase& format, std::ostream* out) {
+    *out << format.key;
+}
 
 class LoadOutcomeTest : public OverseasAdSdkTest, public ::testing::WithParamInterface<FormatCase> {};
 
@@ -184,12 +180,14 @@ TEST_P(LoadOutcomeTest, EachScriptedOutcomeReachesTheListenerOnItsThread) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, LoadOutcomeTest,
-    ::testing::Values(FormatCase{"appopen", "AppOpenAdLoader", "IAppOpenAdListener", "onAppOpenAdLoaded", "pelvo-callback-"},
-                      FormatCase{"interstitial", "InterstitialAdLoader", "IInterstitialAdListener", "onInterstitialAdLoaded",
+    ::testing::Values(FormatCase{"appopen", "AppOpenAdLoader", "IAppOpenAdListener", "onAppOpenAdLoaded",
                                  "pelvo-callback-"},
-                      FormatCase{"rewarded", "RewardedAdLoader", "IRewardedAdListener", "onRewardedAdLoaded", "pelvo-callback-"},
-                      FormatCase{"template", "TemplateAdLoader", "template.ITemplateAdListener", "onTemplateAdLoaded",
-                                 kUiThread}),
+                      FormatCase{"interstitial", "InterstitialAdLoader", "IInterstitialAdListener",
+                                 "onInterstitialAdLoaded", "pelvo-callback-"},
+                      FormatCase{"rewarded", "RewardedAdLoader", "IRewardedAdListener", "onRewardedAdLoaded",
+                                 "pelvo-callback-"},
+                      FormatCase{"template", "TemplateAdLoader", "template.ITemplateAdListener",
+                                 "onTemplateAdLoaded", kUiThread}),
     [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(OverseasAdSdkTest, ShowRunsOnTheUiThreadOnlyAndEventsFollowInOrder) {
@@ -208,11 +206,13 @@ TEST_F(OverseasAdSdkTest, ShowRunsOnTheUiThreadOnlyAndEventsFollowInOrder) {
     }
     EXPECT_EQ(OnUiThread([&] { ad.Call("show", activity); }), "");
     const int shown = standIns.CallStatic<std::int32_t>("journalIndexOf", "InterstitialAd.show(", 0);
-    const int shownOnUi = standIns.CallStatic<std::int32_t>("journalIndexOf", "InterstitialAd.show(", shown + 1);
+    const int shownOnUi =
+        standIns.CallStatic<std::int32_t>("journalIndexOf", "InterstitialAd.show(", shown + 1);
     ASSERT_GT(shownOnUi, shown);
     EXPECT_EQ(standIns.CallStatic<std::string>("journalThread", shownOnUi), kUiThread);
 
-    for (const char* event : {"expose", "click", "close"}) EXPECT_TRUE(overseas.CallStatic<bool>("fireAdEvent", "interstitial", event));
+    for (const char* event : {"expose", "click", "close"})
+        EXPECT_TRUE(overseas.CallStatic<bool>("fireAdEvent", "interstitial", event));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(events->Methods(), (std::vector<std::string>{"onAdExpose", "onAdClick", "onAdClose"}));
     for (const RecordedCall& call : events->Calls()) EXPECT_EQ(call.thread.rfind("pelvo-callback-", 0), 0u);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/java/android_java_runnable.h"
+
 namespace standins_test {
 
 std::string CurrentJavaThread() {
@@ -33,9 +35,27 @@ void Recorder::Clear() {
     calls_.clear();
 }
 
-void StandInsTest::SetUp() { Reset(); }
+void StandInsTest::SetUp() {
+    Reset();
+}
 
-void StandInsTest::Reset() const { ASSERT_TRUE(standIns.CallStatic<bool>("reset")); }
+void StandInsTest::Reset() const {
+    ASSERT_TRUE(standIns.CallStatic<bool>("reset"));
+}
+
+std::optional<engine::AndroidJavaException> StandInsTest::ThrownOnUiThread(
+    const std::function<void()>& work) const {
+    std::optional<engine::AndroidJavaException> thrown;
+    activity.Call("runOnUiThread", engine::AndroidJavaRunnable::Make([&] {
+                      try {
+                          work();
+                      } catch (const engine::AndroidJavaException& e) {
+                          thrown = e;
+                      }
+                  }));
+    EXPECT_TRUE(android.CallStatic<bool>("flushUiThread"));
+    return thrown;
+}
 
 void StandInsTest::TearDown() {
     EXPECT_TRUE(Settle());

@@ -3,8 +3,10 @@
 // arguments), and a fixture that resets the stand-ins before each test and, after it, lets their
 // threads settle and fails on anything that escaped a stand-in thread.
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/java/android_java_class.h"
 #include "platform/java/android_java_object.h"
 #include "platform/java/android_java_proxy.h"
+#include "platform/java/java_exception.h"
 #include "tests/platform/java/jvm_environment.h"
 
 namespace standins_test {
@@ -32,7 +35,7 @@ struct RecordedCall {
 };
 
 class Recorder final : public engine::AndroidJavaProxy {
-public:
+  public:
     explicit Recorder(std::string_view interfaceName) : AndroidJavaProxy(interfaceName) {}
 
     engine::JavaValue Invoke(std::string_view method, std::span<const engine::JavaValue> args) override;
@@ -41,13 +44,13 @@ public:
     // Drops the recorded Java objects, which would otherwise keep the proxy reachable from Java.
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<RecordedCall> calls_;
 };
 
 class StandInsTest : public bridge_test::JvmTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -55,14 +58,16 @@ protected:
     std::shared_ptr<Recorder> MakeRecorder(std::string_view interfaceName);
     bool Settle() const { return standIns.CallStatic<bool>("settle"); }
     void Reset() const;
+    // Runs `work` on the UI thread and waits for it; what it threw, if it threw a Java exception.
+    std::optional<engine::AndroidJavaException> ThrownOnUiThread(const std::function<void()>& work) const;
 
     engine::AndroidJavaClass standIns{kStandIns};
     engine::AndroidJavaClass android{kAndroid};
     engine::AndroidJavaClass overseas{kOverseas};
-    engine::AndroidJavaObject activity =
-        engine::AndroidJavaClass("com.busgame.engine.GamePlayer").GetStatic<engine::AndroidJavaObject>("currentActivity");
+    engine::AndroidJavaObject activity = engine::AndroidJavaClass("com.busgame.engine.GamePlayer")
+                                             .GetStatic<engine::AndroidJavaObject>("currentActivity");
 
-private:
+  private:
     std::vector<std::shared_ptr<Recorder>> recorders_;
 };
 

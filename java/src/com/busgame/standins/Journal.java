@@ -20,14 +20,19 @@ public final class Journal {
 
     /** Records {@code call(name=value, ...)}; {@code namesAndValues} alternates names and values. */
     public static void call(String call, Object... namesAndValues) {
-        final StringBuilder text = new StringBuilder(call).append('(');
+        add(describe(call, namesAndValues));
+    }
+
+    /** {@code name(name=value, ...)} with each value rendered as the journal renders it. */
+    public static String describe(String name, Object... namesAndValues) {
+        final StringBuilder text = new StringBuilder(name).append('(');
         for (int i = 0; i + 1 < namesAndValues.length; i += 2) {
             if (i > 0) {
                 text.append(", ");
             }
             text.append(namesAndValues[i]).append('=').append(render(namesAndValues[i + 1]));
         }
-        add(text.append(')').toString());
+        return text.append(')').toString();
     }
 
     /** Records a callback into the game. */

@@ -41,9 +41,8 @@ public final class InitParams {
 
     @Override
     public String toString() {
-        return "InitParams(appId=" + Journal.render(appId) + ", systemId=" + Journal.render(systemId)
-                + ", channel=" + Journal.render(channel) + ", brand=" + Journal.render(brand)
-                + ", region=" + Journal.render(region) + ")";
+        return Journal.describe("InitParams", "appId", appId, "systemId", systemId, "channel", channel, "brand", brand,
+                "region", region);
     }
 
     public static final class Builder {

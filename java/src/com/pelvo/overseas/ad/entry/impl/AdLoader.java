@@ -5,25 +5,40 @@ import com.busgame.standins.Journal;
 import com.busgame.standins.UiThread;
 import com.pelvo.overseas.ad.api.IErrorResult;
 import com.pelvo.overseas.ad.entry.nv.api.params.ReqNativeAdParams;
+import java.util.function.BiConsumer;
+import java.util.function.Function;
 
 /**
  * What the four loaders share: {@code loadAd} takes the format's next scripted outcome and answers
  * the listener later, on a callback thread (on the UI thread for templates). The SDK holds the loader,
  * and through it the listener, until the answer is given, so the caller may drop both at once.
  */
-public abstract class AdLoader {
+public abstract class AdLoader<L, A extends LoadedAd> {
     final Format format;
     private final String name;
     private final String adUnitId;
+    private final L listener;
+    private final Function<String, A> createAd;
+    private final BiConsumer<L, A> onLoaded;
+    private final BiConsumer<L, IErrorResult> onError;
 
-    protected AdLoader(Format format, String name, Context context, String adUnitId, Object listener) {
+    /**
+     * {@code onLoaded} and {@code onError} are the listener's two calls; their journal names follow
+     * the format's ad name ({@code IAppOpenAdListener.onAppOpenAdLoaded(iAppOpenAd=...)}).
+     */
+    protected AdLoader(Format format, Context context, String adUnitId, L listener, Function<String, A> createAd,
+            BiConsumer<L, A> onLoaded, BiConsumer<L, IErrorResult> onError) {
+        name = format.adName + "Loader";
         Journal.call(name, "context", context, "adUnitId", adUnitId, "listener", listener);
         if (context == null || listener == null) {
             throw new NullPointerException(name + " needs a context and a listener");
         }
         this.format = format;
-        this.name = name;
         this.adUnitId = adUnitId;
+        this.listener = listener;
+        this.createAd = createAd;
+        this.onLoaded = onLoaded;
+        this.onError = onError;
     }
 
     public void loadAd(ReqNativeAdParams request) {
@@ -54,21 +69,23 @@ public abstract class AdLoader {
         }
         switch (outcome.kind) {
             case LOADED -> {
-                final LoadedAd ad = createAd(OverseasSdk.nextAdName(format));
+                final A ad = createAd.apply(OverseasSdk.nextAdName(format));
                 OverseasSdk.holdAd(ad);
-                onLoaded(ad);
+                Journal.callback(listenerName() + ".on" + format.adName + "Loaded", "i" + format.adName, ad);
+                onLoaded.accept(listener, ad);
             }
-            case ERROR -> onError(new ErrorResult(outcome.code, outcome.message));
-            case NULL_ERROR -> onError(null);
+            case ERROR -> tellError(new ErrorResult(outcome.code, outcome.message));
+            case NULL_ERROR -> tellError(null);
             default -> throw new IllegalStateException("no answer to give for " + outcome.kind);
         }
     }
 
-    protected abstract LoadedAd createAd(String adName);
+    private void tellError(IErrorResult error) {
+        Journal.callback(listenerName() + ".onError", "iErrorResult", error);
+        onError.accept(listener, error);
+    }
 
-    /** Journals and makes the listener's loaded call. */
-    protected abstract void onLoaded(LoadedAd ad);
-
-    /** Journals and makes the listener's error call. */
-    protected abstract void onError(IErrorResult error);
+    private String listenerName() {
+        return "I" + format.adName + "Listener";
+    }
 }

@@ -27,6 +27,6 @@ public final class ErrorResult implements IErrorResult {
 
     @Override
     public String toString() {
-        return "ErrorResult(code=" + code + ", msg=" + Journal.render(message) + ")";
+        return Journal.describe("ErrorResult", "code", code, "msg", message);
     }
 }

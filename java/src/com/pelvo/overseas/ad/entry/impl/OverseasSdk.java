@@ -45,7 +45,7 @@ public final class OverseasSdk {
     private static int templateHeight = DEFAULT_TEMPLATE_HEIGHT;
     private static int adCounter;
     private static final Map<Format, ArrayDeque<Outcome>> scripts = new EnumMap<>(Format.class);
-    private static final Set<AdLoader> pendingLoaders = new HashSet<>();
+    private static final Set<AdLoader<?, ?>> pendingLoaders = new HashSet<>();
     private static final List<LoadedAd> ads = new ArrayList<>();
     private static final Map<Integer, RewardedAd.Showing> rewardedShowings = new TreeMap<>();
     private static int rewardedShowingCount;
@@ -193,17 +193,17 @@ public final class OverseasSdk {
 
     // What the SDK keeps alive
 
-    static synchronized void holdLoader(AdLoader loader) {
+    static synchronized void holdLoader(AdLoader<?, ?> loader) {
         pendingLoaders.add(loader);
     }
 
-    static synchronized boolean releaseLoader(AdLoader loader) {
+    static synchronized boolean releaseLoader(AdLoader<?, ?> loader) {
         return pendingLoaders.remove(loader);
     }
 
     public static synchronized int pendingLoadCount(Format format) {
         int count = 0;
-        for (AdLoader loader : pendingLoaders) {
+        for (AdLoader<?, ?> loader : pendingLoaders) {
             if (loader.format == format) {
                 ++count;
             }

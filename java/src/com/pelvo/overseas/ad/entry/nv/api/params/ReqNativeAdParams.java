@@ -28,8 +28,7 @@ public final class ReqNativeAdParams {
 
     @Override
     public String toString() {
-        return "ReqNativeAdParams(mediaReqId=" + Journal.render(mediaReqId) + ", pageInfo="
-                + Journal.render(pageInfo) + ", timeout=" + timeout + ")";
+        return Journal.describe("ReqNativeAdParams", "mediaReqId", mediaReqId, "pageInfo", pageInfo, "timeout", timeout);
     }
 
     public static final class Builder {
@@ -91,8 +90,7 @@ public final class ReqNativeAdParams {
 
         @Override
         public String toString() {
-            return "PageInfo(pageId=" + Journal.render(pageId) + ", modelId=" + Journal.render(modelId)
-                    + ", posId=" + Journal.render(posId) + ")";
+            return Journal.describe("PageInfo", "pageId", pageId, "modelId", modelId, "posId", posId);
         }
     }
 }

@@ -1,0 +1,149 @@
+#include "platform/physics/shape_raycast.h"
+
+#include <LinearMath/btAabbUtil2.h>
+
+#include <optional>
+#include <utility>
+
+namespace engine::detail {
+namespace {
+
+using RayResult = btCollisionWorld::RayResultCallback;
+
+struct SlabHit {
+    btScalar fraction;
+    btVector3 normal;  // of the face entered, outward
+};
+
+// Where from -> to enters the box of half extents `half` about the origin; nothing when it misses,
+// or starts inside, or the box lies behind it.
+std::optional<SlabHit> EnterBox(const btVector3& from, const btVector3& to, const btVector3& half) {
+    const btVector3 along = to - from;
+    btScalar enter = -BT_LARGE_FLOAT, exit = BT_LARGE_FLOAT;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == btScalar(0)) {
+            if (btFabs(from[axis]) > half[axis]) return std::nullopt;
+            continue;
+        }
+        btScalar near = (-half[axis] - from[axis]) / along[axis];
+        btScalar far = (half[axis] - from[axis]) / along[axis];
+        if (near > far) std::swap(near, far);
+        if (near > enter) {
+            enter = near;
+            face = axis;
+        }
+        exit = btMin(exit, far);
+        if (enter > exit) return std::nullopt;
+    }
+    if (face < 0 || enter < btScalar(0) || enter > btScalar(1)) return std::nullopt;
+    btVector3 normal(0, 0, 0);
+    normal[face] = along[face] > btScalar(0) ? btScalar(-1) : btScalar(1);
+    return SlabHit{enter, normal};
+}
+
+// Hands a compound child's hits on as that child's, keeping the parent's closest fraction.
+class AsChild final : public RayResult {
+  public:
+    AsChild(RayResult& parent, int child) : parent_(parent) {
+        m_closestHitFraction = parent.m_closestHitFraction;
+        m_collisionFilterGroup = parent.m_collisionFilterGroup;
+        m_collisionFilterMask = parent.m_collisionFilterMask;
+        m_flags = parent.m_flags;
+        info_.m_shapePart = -1;
+        info_.m_triangleIndex = child;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return parent_.needsCollision(proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        result.m_localShapeInfo = &info_;
+        const btScalar closest = parent_.addSingleResult(result, normalInWorldSpace);
+        m_closestHitFraction = parent_.m_closestHitFraction;
+        return closest;
+    }
+
+  private:
+    RayResult& parent_;
+    btCollisionWorld::LocalShapeInfo info_{};
+};
+
+void Cast(const btVector3& from, const btVector3& to, const btCollisionObject& object,
+          const btCollisionShape& shape, const btTransform& pose, RayResult& callback) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            const auto hit = EnterBox(pose.invXform(from), pose.invXform(to),
+                                      static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+            if (!hit || hit->fraction >= callback.m_closestHitFraction) return;
+            btCollisionWorld::LocalRayResult result(&object, nullptr, pose.getBasis() * hit->normal,
+                                                    hit->fraction);
+            callback.addSingleResult(result, true);
+            return;
+        }
+        case COMPOUND_SHAPE_PROXYTYPE: {
+            const auto& compound = static_cast<const btCompoundShape&>(shape);
+            btVector3 rayLow = from, rayHigh = from;
+            rayLow.setMin(to);
+            rayHigh.setMax(to);
+            for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+                const btCollisionShape& child = *compound.getChildShape(i);
+                const btTransform childPose = pose * compound.getChildTransform(i);
+                btVector3 low, high;
+                child.getAabb(childPose, low, high);
+                if (!TestAabbAgainstAabb2(rayLow, rayHigh, low, high)) continue;
+                AsChild asChild(callback, i);
+                Cast(from, to, object, child, childPose, asChild);
+            }
+            return;
+        }
+        default: {
+            btTransform rayFrom = btTransform::getIdentity(), rayTo = btTransform::getIdentity();
+            rayFrom.setOrigin(from);
+            rayTo.setOrigin(to);
+            btCollisionWorld::rayTestSingle(rayFrom, rayTo, const_cast<btCollisionObject*>(&object), &shape,
+                                            pose, callback);
+        }
+    }
+}
+
+// The broadphase walk of btCollisionWorld::rayTest, with our shape test in place of Bullet's.
+class BroadphaseRay final : public btBroadphaseRayCallback {
+  public:
+    BroadphaseRay(const btVector3& from, const btVector3& to, RayResult& callback)
+        : from_(from), to_(to), callback_(callback) {
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] =
+                direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < btScalar(0);
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (callback_.m_closestHitFraction == btScalar(0)) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (callback_.needsCollision(object->getBroadphaseHandle()))
+            Cast(from_, to_, *object, *object->getCollisionShape(), object->getWorldTransform(), callback_);
+        return true;
+    }
+
+  private:
+    btVector3 from_, to_;
+    RayResult& callback_;
+};
+
+}  // namespace
+
+void RaycastWorld(btCollisionWorld& world, const btVector3& from, const btVector3& to, RayResult& callback) {
+    if (from == to) return;  // nothing to cross, and no direction for the broadphase
+    BroadphaseRay walk(from, to, callback);
+    world.getBroadphase()->rayTest(from, to, walk);
+}
+
+void RaycastShape(const btVector3& from, const btVector3& to, const btCollisionObject& object,
+                  const btCollisionShape& shape, const btTransform& pose, RayResult& callback) {
+    Cast(from, to, object, shape, pose, callback);
+}
+
+}  // namespace engine::detail
