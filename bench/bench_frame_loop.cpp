@@ -20,7 +20,7 @@ constexpr double kFrame = 1.0 / 60.0;
 struct Spinner : engine::MonoBehaviour {
     int updates = 0;
 
-protected:
+  protected:
     void Update() override { ++updates; }
 };
 
@@ -33,7 +33,7 @@ struct Ticking : engine::MonoBehaviour {
         }
     }
 
-protected:
+  protected:
     void Start() override { StartCoroutine(Tick()); }
 };
 
@@ -65,9 +65,15 @@ void RunFrames(benchmark::State& state) {
 // The frame's fixed cost, to tell it from the per-script cost.
 struct Idle : engine::MonoBehaviour {};
 
-void BM_FrameWithoutScripts(benchmark::State& state) { RunFrames<Idle>(state); }
-void BM_FrameWith1000Updates(benchmark::State& state) { RunFrames<Spinner>(state); }
-void BM_FrameWith1000Routines(benchmark::State& state) { RunFrames<Ticking>(state); }
+void BM_FrameWithoutScripts(benchmark::State& state) {
+    RunFrames<Idle>(state);
+}
+void BM_FrameWith1000Updates(benchmark::State& state) {
+    RunFrames<Spinner>(state);
+}
+void BM_FrameWith1000Routines(benchmark::State& state) {
+    RunFrames<Ticking>(state);
+}
 
 void BM_Baseline1000VirtualCalls(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> objects;

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr int kKeys = 64;
 
 class ScratchFolder {
-public:
+  public:
     ScratchFolder() {
         std::string pattern = (fs::temp_directory_path() / "busgame-bench-prefs-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
@@ -33,7 +33,7 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     fs::path File() const { return path_ / "prefs.sqlite"; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -62,9 +62,13 @@ void BM_SqliteUpsert(benchmark::State& state) {
     ScratchFolder folder;
     engine::sqlite::Database db;
     const bool ready =
-        db.Open(folder.File().string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX).Ok() &&
+        db.Open(folder.File().string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX)
+            .Ok() &&
         db.Execute("PRAGMA journal_mode = WAL").Ok() && db.Execute("PRAGMA synchronous = NORMAL").Ok() &&
-        db.Execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID").Ok();
+        db.Execute(
+              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT "
+              "ROWID")
+            .Ok();
     sqlite3_stmt* raw = nullptr;
     const char* sql =
         "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "

@@ -17,7 +17,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
     // A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
@@ -27,7 +27,7 @@ public:
     void SetKeys(std::vector<Keyframe> keys);
     float Evaluate(float time) const;
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

@@ -50,9 +50,12 @@ std::optional<GroundMaterial> GroundUnder(const engine::RaycastHit& hit, bool us
 
 float GripFactor(GroundMaterial ground) {
     switch (ground) {
-        case GroundMaterial::Sand: return 2.0f;
-        case GroundMaterial::Grass: return 3.0f;
-        case GroundMaterial::Asphalt: break;
+        case GroundMaterial::Sand:
+            return 2.0f;
+        case GroundMaterial::Grass:
+            return 3.0f;
+        case GroundMaterial::Asphalt:
+            break;
     }
     return 1.0f;
 }

@@ -26,8 +26,9 @@ float NextSkidVolume(GroundMaterial ground, const SkidSlips& s, float velocity, 
         const bool rumbling = s.sidewaysFront > 0.2f || s.sidewaysRear > 0.2f || s.forwardFront > 0.7f ||
                               s.forwardRear > 0.7f || velocity > 5.0f;
         if (rumbling && velocity > 1.0f) {
-            next = Mathf::Clamp((s.sidewaysFront + s.sidewaysRear) / 10.0f + s.forwardFront + s.forwardRear / 2.0f,
-                                floor, 1.0f);
+            next = Mathf::Clamp(
+                (s.sidewaysFront + s.sidewaysRear) / 10.0f + s.forwardFront + s.forwardRear / 2.0f, floor,
+                1.0f);
         } else {
             next = volume - 1.25f * deltaTime;
         }

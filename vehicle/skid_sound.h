@@ -18,9 +18,12 @@ struct SkidSlips {
 template <class Clip>
 const Clip& SkidClipFor(GroundMaterial ground, const Clip& asphalt, const Clip& grass, const Clip& sand) {
     switch (ground) {
-        case GroundMaterial::Grass: return grass;
-        case GroundMaterial::Sand: return sand;
-        case GroundMaterial::Asphalt: break;
+        case GroundMaterial::Grass:
+            return grass;
+        case GroundMaterial::Sand:
+            return sand;
+        case GroundMaterial::Asphalt:
+            break;
     }
     return asphalt;
 }

@@ -29,9 +29,12 @@ std::vector<float> TerrainSurface::GetTextureMix(engine::Vector3 worldPos) {
     return GetTextureMix(*data, terrain->transform().position(), worldPos);
 }
 
-int TerrainSurface::GetMainTexture(engine::Vector3 worldPos) { return MainTexture(GetTextureMix(worldPos)); }
+int TerrainSurface::GetMainTexture(engine::Vector3 worldPos) {
+    return MainTexture(GetTextureMix(worldPos));
+}
 
-std::vector<float> TerrainSurface::GetTextureMix(const engine::TerrainCollider& terrain, engine::Vector3 worldPos) {
+std::vector<float> TerrainSurface::GetTextureMix(const engine::TerrainCollider& terrain,
+                                                 engine::Vector3 worldPos) {
     const auto data = terrain.terrainData();
     if (!data) return {};
     return GetTextureMix(*data, terrain.transform().position(), worldPos);

@@ -21,7 +21,7 @@ class TerrainData;
 namespace vehicle {
 
 class TerrainSurface {
-public:
+  public:
     TerrainSurface() = delete;
 
     // The scene's active terrain.

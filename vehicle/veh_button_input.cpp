@@ -8,9 +8,13 @@ namespace vehicle {
 
 using engine::Mathf;
 
-void VehButtonInput::OnPointerDown(engine::PointerEventData&) { pressing = true; }
+void VehButtonInput::OnPointerDown(engine::PointerEventData&) {
+    pressing = true;
+}
 
-void VehButtonInput::OnPointerUp(engine::PointerEventData&) { pressing = false; }
+void VehButtonInput::OnPointerUp(engine::PointerEventData&) {
+    pressing = false;
+}
 
 void VehButtonInput::Update() {
     const float step = sensitivity * engine::Time::deltaTime();

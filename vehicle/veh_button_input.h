@@ -16,7 +16,7 @@ namespace vehicle {
 class VehButtonInput : public engine::MonoBehaviour,
                        public engine::IPointerDownHandler,
                        public engine::IPointerUpHandler {
-public:
+  public:
     float input = 0.0f;
     float sensitivity = 3.0f;
     bool pressing = false;
@@ -24,7 +24,7 @@ public:
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-protected:
+  protected:
     VehButtonInput() = default;
     VehButtonInput(const VehButtonInput&) = default;
 

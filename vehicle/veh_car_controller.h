@@ -48,7 +48,7 @@ enum class DashboardType { UIDashboard, NGUIDashboard };
 enum class WheelType { FWD, RWD, AWD };
 
 class VehCarController : public engine::MonoBehaviour {
-public:
+  public:
     template <class T>
     using Ref = engine::Ref<T>;
     using Clip = engine::Ref<engine::AudioClip>;
@@ -244,14 +244,14 @@ public:
     // Seeds the idle flutter, wind jitter and dent noise (deterministic by default).
     void SeedRandom(unsigned seed) { random_.seed(seed); }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
     void OnGUI() override;
 
-private:
+  private:
     // Set-up
     void SteeringWheelInit();
     void FindMobileButtons();
@@ -299,7 +299,9 @@ private:
     void DashboardInit();
     void Dashboard();
 
-    float RandomRange(float min, float max) { return std::uniform_real_distribution<float>(min, max)(random_); }
+    float RandomRange(float min, float max) {
+        return std::uniform_real_distribution<float>(min, max)(random_);
+    }
 
     std::minstd_rand random_{1};
 };

@@ -36,8 +36,8 @@ void VehCarController::DamageInit() {
     contactSparkleList.clear();
     if (contactSparkle) {
         for (int i = 0; i < maximumContactSparkle; ++i) {
-            engine::Transform& copy = engine::Object::Instantiate(contactSparkle->transform(), transform().position(),
-                                                                  contactSparkle->transform().rotation());
+            engine::Transform& copy = engine::Object::Instantiate(
+                contactSparkle->transform(), transform().position(), contactSparkle->transform().rotation());
             copy.SetParent(&allContactParticles->transform());
             const Ref<engine::ParticleSystem> sparks = copy.GetComponent<engine::ParticleSystem>();
             if (sparks) sparks->emission().enabled = false;
@@ -47,7 +47,8 @@ void VehCarController::DamageInit() {
 }
 
 void VehCarController::EnsureUndamagedMeshData() {
-    const std::vector<Ref<engine::MeshFilter>>& filters = deformableMeshFilters ? *deformableMeshFilters : std::vector<Ref<engine::MeshFilter>>{};
+    const std::vector<Ref<engine::MeshFilter>>& filters =
+        deformableMeshFilters ? *deformableMeshFilters : std::vector<Ref<engine::MeshFilter>>{};
     if (undamagedMeshData.size() == filters.size()) return;
     undamagedMeshData.clear();
     for (const Ref<engine::MeshFilter>& filter : filters) {
@@ -62,11 +63,13 @@ void VehCarController::OnCollisionEnter(engine::Collision& collision) {
     const engine::ContactPoint& first = collision.GetContact(0);
 
     const Ref<engine::Transform> parent = transform().parent();
-    const bool ownPartHit = parent && first.thisCollider && &first.thisCollider->gameObject() == &parent->gameObject();
+    const bool ownPartHit =
+        parent && first.thisCollider && &first.thisCollider->gameObject() == &parent->gameObject();
     if (!crashClips.empty() && !ownPartHit) {
         const auto pick = std::uniform_int_distribution<std::size_t>(0, crashClips.size() - 1)(random_);
-        crashSound = VehCreateAudioSource::NewAudioSource(gameObject(), "Crash Sound AudioSource", 5.0f,
-                                                          maxCrashSoundVolume, crashClips[pick], false, true, true);
+        crashSound =
+            VehCreateAudioSource::NewAudioSource(gameObject(), "Crash Sound AudioSource", 5.0f,
+                                                 maxCrashSoundVolume, crashClips[pick], false, true, true);
     }
     if (!useDamage) return;
 
@@ -109,11 +112,13 @@ void VehCarController::DeformMesh(engine::Mesh& mesh, const std::vector<Vector3>
             const float distance = (point - vertex).magnitude();
             if (distance > damageRadius) continue;
             const Vector3 noise = Vector3{gauss(random_), gauss(random_), gauss(random_)}.normalized();
-            vertex += damageRotation * (localVector * ((damageRadius - distance) / damageRadius * impactFactor) +
-                                        noise * (randomizeVertices / 500.0f));
+            vertex +=
+                damageRotation * (localVector * ((damageRadius - distance) / damageRadius * impactFactor) +
+                                  noise * (randomizeVertices / 500.0f));
             if (maximumDamage > 0.0f && i < original.size()) {
                 const Vector3 moved = vertex - original[i];
-                if (moved.magnitude() > maximumDamage) vertex = original[i] + moved.normalized() * maximumDamage;
+                if (moved.magnitude() > maximumDamage)
+                    vertex = original[i] + moved.normalized() * maximumDamage;
             }
         }
     }
@@ -134,8 +139,9 @@ void VehCarController::Repair() {
         const std::vector<Vector3>& original = undamagedMeshData[i];
         std::vector<Vector3> vertices = mesh->vertices();
         for (std::size_t v = 0; v < vertices.size() && v < original.size(); ++v) {
-            vertices[v] = Vector3{MoveBy(vertices[v].x, original[v].x, f), MoveBy(vertices[v].y, original[v].y, f),
-                                  MoveBy(vertices[v].z, original[v].z, f)};
+            vertices[v] =
+                Vector3{MoveBy(vertices[v].x, original[v].x, f), MoveBy(vertices[v].y, original[v].y, f),
+                        MoveBy(vertices[v].z, original[v].z, f)};
             if ((original[v] - vertices[v]).magnitude() >= minimumVertDistanceForDamagedMesh) sleep = false;
         }
         mesh->SetVertices(std::move(vertices));

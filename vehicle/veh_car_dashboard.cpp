@@ -21,7 +21,8 @@ void VehCarController::DashboardInit() {
     UIInputs = engine::Object::FindObjectOfType<VehDashboardInputs>();
     if (!UIInputs) {
         engine::Debug::LogError(
-            "VehDashboardInputs not found! Ensure your scene has UI or NGUI canvas with VehDashboardInputs script. "
+            "VehDashboardInputs not found! Ensure your scene has UI or NGUI canvas with VehDashboardInputs "
+            "script. "
             "You can use ready to use prefabs in Prefabs folder.");
         dashBoard = false;
         return;
@@ -39,11 +40,12 @@ void VehCarController::DashboardInit() {
 void VehCarController::Dashboard() {
     const bool ngui = _dashboardType == DashboardType::NGUIDashboard;
     if (!UIInputs) {
-        engine::Debug::LogError(
-            ngui ? "If you gonna use NGUI Dashboard, your NGUI Root must have ''VehNGUIDashboardInputs''. First be sure "
-                   "your NGUI Root has ''VehNGUIDashboardInputs''."
-                 : "If you gonna use UI Dashboard, your Canvas Root must have ''VehUIDashboardInputs''. First be sure "
-                   "your Canvas Root has ''VehUIDashboardInputs''.");
+        engine::Debug::LogError(ngui ? "If you gonna use NGUI Dashboard, your NGUI Root must have "
+                                       "''VehNGUIDashboardInputs''. First be sure "
+                                       "your NGUI Root has ''VehNGUIDashboardInputs''."
+                                     : "If you gonna use UI Dashboard, your Canvas Root must have "
+                                       "''VehUIDashboardInputs''. First be sure "
+                                       "your Canvas Root has ''VehUIDashboardInputs''.");
         dashBoard = false;
         return;
     }

@@ -35,7 +35,9 @@ float ForwardSlipOf(const WheelCollider& wheel) {
     return wheel.GetGroundHit(hit) ? std::fabs(hit.forwardSlip) : 0.0f;
 }
 
-std::size_t Index(int gear) { return static_cast<std::size_t>(gear < 0 ? 0 : gear); }
+std::size_t Index(int gear) {
+    return static_cast<std::size_t>(gear < 0 ? 0 : gear);
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ void VehCarController::Engine() {
     rigid->SetDrag(ClampSafe(acceleration / 50.0f, 0.0f, 0.1f));
     rigid->SetAngularDrag(Clamp01Safe(Ratio(speed, maxspeed)));
 
-    steerAngle = orgSteerAngle + (highspeedsteerAngle - orgSteerAngle) * Clamp01Safe(Ratio(speed, highspeedsteerAngleAtspeed));
+    steerAngle = orgSteerAngle + (highspeedsteerAngle - orgSteerAngle) *
+                                     Clamp01Safe(Ratio(speed, highspeedsteerAngleAtspeed));
 
     const float wheelSpeed = FrontWheelSpeed();
     const int gear = currentGear;
@@ -166,9 +169,9 @@ engine::Routine VehCarController::ChangingGear(int gear) {
     if (!gearShiftingClips.empty()) {
         const auto pick = static_cast<std::size_t>(
             std::uniform_int_distribution<std::size_t>(0, gearShiftingClips.size() - 1)(random_));
-        gearShiftingSound = VehCreateAudioSource::NewAudioSource(gameObject(), "Gear Shifting AudioSource", 5.0f,
-                                                                 maxGearShiftingSoundVolume, gearShiftingClips[pick],
-                                                                 false, true, true);
+        gearShiftingSound = VehCreateAudioSource::NewAudioSource(gameObject(), "Gear Shifting AudioSource",
+                                                                 5.0f, maxGearShiftingSoundVolume,
+                                                                 gearShiftingClips[pick], false, true, true);
     }
     co_await engine::WaitForSeconds{0.5f};
     changingGear = false;
@@ -215,8 +218,8 @@ void VehCarController::Braking() {
     } else if (!(brakeInput < 0.1f)) {
         return;  // exactly at the threshold the brakes hold what they had
     }
-    for (const Ref<WheelCollider>* wheel :
-         {&FrontLeftWheelCollider, &FrontRightWheelCollider, &RearLeftWheelCollider, &RearRightWheelCollider}) {
+    for (const Ref<WheelCollider>* wheel : {&FrontLeftWheelCollider, &FrontRightWheelCollider,
+                                            &RearLeftWheelCollider, &RearRightWheelCollider}) {
         ApplyBrakeTorque(**wheel, torque);
     }
 }
@@ -237,8 +240,10 @@ void VehCarController::AntiRollBars() {
     auto bar = [&](WheelCollider& left, WheelCollider& right) {
         bool leftGrounded = false, rightGrounded = false;
         const float force = (travel(left, leftGrounded) - travel(right, rightGrounded)) * antiRoll;
-        if (leftGrounded) rigid->AddForceAtPosition(left.transform().up() * -force, left.transform().position());
-        if (rightGrounded) rigid->AddForceAtPosition(right.transform().up() * force, right.transform().position());
+        if (leftGrounded)
+            rigid->AddForceAtPosition(left.transform().up() * -force, left.transform().position());
+        if (rightGrounded)
+            rigid->AddForceAtPosition(right.transform().up() * force, right.transform().position());
         return leftGrounded && rightGrounded;
     };
     bar(*FrontLeftWheelCollider, *FrontRightWheelCollider);
@@ -252,15 +257,15 @@ void VehCarController::GroundPhysicsMaterial() {
     engine::RaycastHit hit;
     GroundMaterial ground = GroundMaterial::Asphalt;
     if (engine::Physics::Raycast(probe.position(), -probe.up(), hit)) {
-        const std::optional<GroundMaterial> found = GroundUnder(hit, UseTerrainSplatMapForGroundPhysic,
-                                                                transform().position(), grassPhysicsMaterial,
-                                                                sandPhysicsMaterial);
+        const std::optional<GroundMaterial> found =
+            GroundUnder(hit, UseTerrainSplatMapForGroundPhysic, transform().position(), grassPhysicsMaterial,
+                        sandPhysicsMaterial);
         if (!found) return;
         ground = *found;
     }
     groundMaterial = ground;
-    SkidSound(SkidVolumeFloor(ground, speed), SkidClipFor(ground, asphaltSkidClip, grassSkidClip, sandSkidClip),
-              ground);
+    SkidSound(SkidVolumeFloor(ground, speed),
+              SkidClipFor(ground, asphaltSkidClip, grassSkidClip, sandSkidClip), ground);
 }
 
 }  // namespace vehicle

@@ -30,7 +30,9 @@ using engine::WheelHit;
 
 namespace {
 
-void SetEmission(engine::ParticleSystem& system, bool on) { system.emission().enabled = on; }
+void SetEmission(engine::ParticleSystem& system, bool on) {
+    system.emission().enabled = on;
+}
 
 // The emitter rule shared by smoke and dust: on while its ground slips under a moving bus.
 void SlipEmitter(engine::ParticleSystem& system, bool onItsGround, const WheelHit& hit, float speed) {
@@ -60,12 +62,13 @@ void VehCarController::CreateLoopingSounds() {
 }
 
 void VehCarController::SmokeInit() {
-    auto create = [this](const Ref<engine::GameObject>& templ, std::vector<Ref<engine::ParticleSystem>>& into) {
+    auto create = [this](const Ref<engine::GameObject>& templ,
+                         std::vector<Ref<engine::ParticleSystem>>& into) {
         into.clear();
         if (!templ) return;
         for (const Ref<WheelCollider>& wheel : allWheelColliders) {
-            engine::Transform& copy = engine::Object::Instantiate(templ->transform(), templ->transform().position(),
-                                                                  templ->transform().rotation());
+            engine::Transform& copy = engine::Object::Instantiate(
+                templ->transform(), templ->transform().position(), templ->transform().rotation());
             const Ref<engine::ParticleSystem> system = copy.GetComponent<engine::ParticleSystem>();
             if (system) SetEmission(*system, false);
             into.push_back(system);
@@ -90,7 +93,8 @@ void VehCarController::Sounds() {
         engineSoundOn->SetPitch(MoveBy(engineSoundOn->pitch(), pitch, k));
     }
     if (engineSoundOff) {
-        engineSoundOff->SetVolume(MoveBy(engineSoundOff->volume(), ClampSafe(1.0f - throttle, minEngineSoundVolume, 0.5f), k));
+        engineSoundOff->SetVolume(
+            MoveBy(engineSoundOff->volume(), ClampSafe(1.0f - throttle, minEngineSoundVolume, 0.5f), k));
         engineSoundOff->SetPitch(MoveBy(engineSoundOff->pitch(), pitch, k));
     }
     if (windSound) {
@@ -99,8 +103,8 @@ void VehCarController::Sounds() {
     }
     if (brakeSound) {
         const float wheelTurning = Clamp01Safe(FrontLeftWheelCollider->rpm() / 50.0f);
-        brakeSound->SetVolume(reversing ? 0.0f
-                                        : maxBrakeSoundVolume * Clamp01Safe(Clamp01Safe(brakeInput) * wheelTurning));
+        brakeSound->SetVolume(
+            reversing ? 0.0f : maxBrakeSoundVolume * Clamp01Safe(Clamp01Safe(brakeInput) * wheelTurning));
     }
 }
 
@@ -112,10 +116,10 @@ void VehCarController::SkidSound(float floor, const Clip& clip, GroundMaterial g
         skidSound->SetClip(clip);
         skidSound->Play();
     }
-    const SkidSlips slips{std::fabs(front.sidewaysSlip), std::fabs(rear.sidewaysSlip), std::fabs(front.forwardSlip),
-                          std::fabs(rear.forwardSlip)};
-    skidSound->SetVolume(NextSkidVolume(ground, slips, rigid->velocity().magnitude(), floor, skidSound->volume(),
-                                        Time::deltaTime()));
+    const SkidSlips slips{std::fabs(front.sidewaysSlip), std::fabs(rear.sidewaysSlip),
+                          std::fabs(front.forwardSlip), std::fabs(rear.forwardSlip)};
+    skidSound->SetVolume(NextSkidVolume(ground, slips, rigid->velocity().magnitude(), floor,
+                                        skidSound->volume(), Time::deltaTime()));
 }
 
 void VehCarController::WheelParticles() {
@@ -140,16 +144,18 @@ void VehCarController::WheelParticles() {
     }
 }
 
-void VehCarController::AlignWheel(WheelCollider& collider, engine::Transform& model, float& spin, bool steered) {
+void VehCarController::AlignWheel(WheelCollider& collider, engine::Transform& model, float& spin,
+                                  bool steered) {
     const engine::Transform& at = collider.transform();
     const float scale = transform().localScale().y;
     const Vector3 centre = at.TransformPoint(collider.center());
     const Vector3 up = at.up();
     engine::RaycastHit hit;
-    const bool onGround = engine::Physics::Raycast(centre, -up, hit, (collider.suspensionDistance() + collider.radius()) * scale,
-                                                   engine::Physics::kDefaultRaycastLayers,
-                                                   engine::QueryTriggerInteraction::Ignore) &&
-                          &hit.collider->transform().root() != &transform();
+    const bool onGround =
+        engine::Physics::Raycast(
+            centre, -up, hit, (collider.suspensionDistance() + collider.radius()) * scale,
+            engine::Physics::kDefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore) &&
+        &hit.collider->transform().root() != &transform();
     model.SetPosition(onGround ? hit.point + up * (collider.radius() * scale)
                                : centre - up * (collider.suspensionDistance() * scale));
 
@@ -170,16 +176,18 @@ void VehCarController::WheelAlign() {
     AlignWheel(*FrontRightWheelCollider, *FrontRightWheelTransform, wheelSpinFR, true);
     AlignWheel(*RearLeftWheelCollider, *RearLeftWheelTransform, wheelSpinRL, true);
     AlignWheel(*RearRightWheelCollider, *RearRightWheelTransform, wheelSpinRR, true);
-    const std::size_t extras = std::min({ExtraRearWheelsCollider.size(), ExtraRearWheelsTransform.size(),
-                                         extraWheelRotation.size()});
+    const std::size_t extras = std::min(
+        {ExtraRearWheelsCollider.size(), ExtraRearWheelsTransform.size(), extraWheelRotation.size()});
     for (std::size_t i = 0; i < extras; ++i) {
         if (ExtraRearWheelsCollider[i] && ExtraRearWheelsTransform[i]) {
-            AlignWheel(*ExtraRearWheelsCollider[i], *ExtraRearWheelsTransform[i], extraWheelRotation[i], false);
+            AlignWheel(*ExtraRearWheelsCollider[i], *ExtraRearWheelsTransform[i], extraWheelRotation[i],
+                       false);
         }
     }
     if (SteeringWheel) {
-        SteeringWheel->SetRotation(transform().rotation() *
-                                   Quaternion::Euler(20.0f, 0.0f, -6.0f * FrontLeftWheelCollider->steerAngle()));
+        SteeringWheel->SetRotation(
+            transform().rotation() *
+            Quaternion::Euler(20.0f, 0.0f, -6.0f * FrontLeftWheelCollider->steerAngle()));
     }
 }
 
@@ -200,7 +208,8 @@ void VehCarController::Chassis() {
     const Vector3 scale = transform().localScale();
     const Vector3 com = COM->localPosition();
     const float wheelHeight = FrontLeftWheelCollider->transform().localPosition().y;
-    rigid->SetCenterOfMass({com.x * scale.x, Mathf::Lerp(com.y, wheelHeight, Clamp01Safe(speed / 120.0f)) * scale.y,
+    rigid->SetCenterOfMass({com.x * scale.x,
+                            Mathf::Lerp(com.y, wheelHeight, Clamp01Safe(speed / 120.0f)) * scale.y,
                             com.z * scale.z});
 
     const Vector3 spin = rigid->angularVelocity();
@@ -214,10 +223,11 @@ void VehCarController::Chassis() {
                                                   : yaw * chassisHorizontalLean;
     horizontalLean = ClampSafe(MoveBy(horizontalLean, target, Rate(3.0f, dt)), -3.0f, 3.0f);
 
-    if (std::isfinite(verticalLean) && std::isfinite(horizontalLean) && !Mathf::Approximately(verticalLean, 0.0f) &&
-        !Mathf::Approximately(horizontalLean, 0.0f)) {
+    if (std::isfinite(verticalLean) && std::isfinite(horizontalLean) &&
+        !Mathf::Approximately(verticalLean, 0.0f) && !Mathf::Approximately(horizontalLean, 0.0f)) {
         engine::Transform& body = chassis->transform();
-        body.SetLocalRotation(Quaternion::Euler(verticalLean, body.localRotation().y + spin.z, horizontalLean));
+        body.SetLocalRotation(
+            Quaternion::Euler(verticalLean, body.localRotation().y + spin.z, horizontalLean));
     }
 }
 
@@ -233,7 +243,8 @@ void VehCarController::Lights() {
     }
     for (const Ref<engine::Light>& light : reverseLights) {
         if (!light) continue;
-        light->SetIntensity(reversing ? brakeLightIntensity : MoveBy(light->intensity(), 0.0f, Rate(5.0f, dt)));
+        light->SetIntensity(reversing ? brakeLightIntensity
+                                      : MoveBy(light->intensity(), 0.0f, Rate(5.0f, dt)));
     }
 }
 

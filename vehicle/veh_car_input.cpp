@@ -63,7 +63,8 @@ void VehCarController::MobileButtonControlling() {
     // A missing button is a scene error: dereferencing its Ref stops this step with a log line.
     auto input = [this](ButtonRole role) -> float {
         VehButtonInput* button = Button(role);
-        if (button == nullptr) throw engine::MissingReferenceException("VehCarController: an on-screen button is not set");
+        if (button == nullptr)
+            throw engine::MissingReferenceException("VehCarController: an on-screen button is not set");
         return button->input;
     };
     gasInput = changingGear ? 0.0f : input(ButtonRole::Gas);
@@ -88,7 +89,8 @@ void VehCarController::SteeringWheelInit() {
     const auto height = static_cast<float>(engine::Screen::height());
     steeringWheelSize = (width / 2.7f) * (steeringWheelGuiScale / 512.0f);
     const float size = steeringWheelSize;
-    steeringWheelRect = {steeringWheelXOffset + size / width, height - size - steeringWheelYOffset, size, size};
+    steeringWheelRect = {steeringWheelXOffset + size / width, height - size - steeringWheelYOffset, size,
+                         size};
     steeringWheelCenter = {steeringWheelRect.x + size / 2.0f, height - steeringWheelRect.y - size / 2.0f};
 }
 
@@ -121,8 +123,8 @@ void VehCarController::SteeringWheelControlling() {
                     steeringWheelAngle += delta;
                 }
             }
-            steeringWheelAngle =
-                Mathf::Clamp(steeringWheelAngle, -steeringWheelMaximumsteerAngle, steeringWheelMaximumsteerAngle);
+            steeringWheelAngle = Mathf::Clamp(steeringWheelAngle, -steeringWheelMaximumsteerAngle,
+                                              steeringWheelMaximumsteerAngle);
             steeringWheelOldAngle = angle;
         }
     } else {
@@ -179,7 +181,8 @@ void VehCarController::OnGUI() {
     if (steeringWheelControl && mobileController) {
         const engine::Matrix4x4 saved = engine::GUI::matrix();
         engine::GUIUtility::RotateAroundPivot(
-            -steeringWheelAngle, steeringWheelRect.position() + steeringWheelRect.size() / 2.0f + steeringWheelPivotPos);
+            -steeringWheelAngle,
+            steeringWheelRect.position() + steeringWheelRect.size() / 2.0f + steeringWheelPivotPos);
         engine::GUI::DrawTexture(steeringWheelRect, steeringWheelTexture);
         engine::GUI::SetMatrix(saved);
     }
@@ -198,9 +201,9 @@ void VehCarController::DrawDiagnostics() {
     const Ref<engine::WheelCollider>& leftWheel = front ? FrontLeftWheelCollider : RearLeftWheelCollider;
     const Ref<engine::WheelCollider>& rightWheel = front ? FrontRightWheelCollider : RearRightWheelCollider;
     const engine::Vector3 tilt = Input::acceleration();
-    auto wheelValue = [](const Ref<engine::WheelCollider>& wheel, float (engine::WheelCollider::*read)() const) {
-        return wheel ? ((*wheel).*read)() : 0.0f;
-    };
+    auto wheelValue = [](const Ref<engine::WheelCollider>& wheel,
+                         float (engine::WheelCollider::*read)()
+                             const) { return wheel ? ((*wheel).*read)() : 0.0f; };
     const std::pair<const char*, float> lines[] = {
         {"Engine RPM : ", engineRPM},
         {"speed : ", speed},
@@ -223,8 +226,9 @@ void VehCarController::DrawDiagnostics() {
 
     // Pedal bars, 100 pixels per unit, growing upwards from the box's bottom.
     const engine::Color saved = GUI::color();
-    const std::pair<engine::Color, float> bars[] = {
-        {engine::Color::green, gasInput}, {engine::Color::red, brakeInput}, {engine::Color::blue, clutchInput}};
+    const std::pair<engine::Color, float> bars[] = {{engine::Color::green, gasInput},
+                                                    {engine::Color::red, brakeInput},
+                                                    {engine::Color::blue, clutchInput}};
     float x = left + 300.0f;
     for (const auto& [colour, value] : bars) {
         const float barHeight = 100.0f * ClampSafe(value, 0.0f, 1.0f);

@@ -10,19 +10,21 @@ namespace {
 using C = VehCarController;
 
 [[maybe_unused]] const bool enums =
-    engine::RegisterEnum<MobileGUIType>("MobileGUIType", {{MobileGUIType::UIController, "UIController"},
-                                                          {MobileGUIType::NGUIController, "NGUIController"}}) &&
+    engine::RegisterEnum<MobileGUIType>(
+        "MobileGUIType",
+        {{MobileGUIType::UIController, "UIController"}, {MobileGUIType::NGUIController, "NGUIController"}}) &&
     engine::RegisterEnum<DashboardType>("DashboardType", {{DashboardType::UIDashboard, "UIDashboard"},
                                                           {DashboardType::NGUIDashboard, "NGUIDashboard"}}) &&
-    engine::RegisterEnum<WheelType>("WheelType",
-                                    {{WheelType::FWD, "FWD"}, {WheelType::RWD, "RWD"}, {WheelType::AWD, "AWD"}});
+    engine::RegisterEnum<WheelType>(
+        "WheelType", {{WheelType::FWD, "FWD"}, {WheelType::RWD, "RWD"}, {WheelType::AWD, "AWD"}});
 
 const auto keyframe = engine::RegisterStruct<Keyframe>("Keyframe")
                           .Field("time", &Keyframe::time)
                           .Field("value", &Keyframe::value)
                           .Field("inTangent", &Keyframe::inTangent)
                           .Field("outTangent", &Keyframe::outTangent);
-const auto curve = engine::RegisterStruct<AnimationCurve>("AnimationCurve").Field("keys", &AnimationCurve::SetKeys);
+const auto curve =
+    engine::RegisterStruct<AnimationCurve>("AnimationCurve").Field("keys", &AnimationCurve::SetKeys);
 
 const auto registration =
     engine::RegisterComponent<VehCarController>("VehCarController")

@@ -48,7 +48,8 @@ void VehCarController::Start() {
     if (autoFindButtons && mobileController) FindMobileButtons();
     CreateLoopingSounds();
     if (mobileController) {
-        if (VehButtonInput* pedal = Button(ButtonRole::Brake)) defBrakePedalPosition = pedal->transform().position();
+        if (VehButtonInput* pedal = Button(ButtonRole::Brake))
+            defBrakePedalPosition = pedal->transform().position();
     }
     SteeringWheelInit();
     SmokeInit();
@@ -60,7 +61,8 @@ void VehCarController::FindMobileButtons() {
     const auto panel = engine::Object::FindObjectOfType<VehMobileButtons>();
     if (!panel) return;
     const bool ngui = _mobileControllerType == MobileGUIType::NGUIController;
-    auto take = [&](const Ref<GameObject>& button, Ref<VehNGUIController>& nguiSlot, Ref<VehUIController>& uiSlot) {
+    auto take = [&](const Ref<GameObject>& button, Ref<VehNGUIController>& nguiSlot,
+                    Ref<VehUIController>& uiSlot) {
         if (!button) return;
         if (ngui) {
             nguiSlot = button->GetComponent<VehNGUIController>();
@@ -79,13 +81,18 @@ void VehCarController::FindMobileButtons() {
 VehButtonInput* VehCarController::Button(ButtonRole role) const {
     const bool ngui = _mobileControllerType == MobileGUIType::NGUIController;
     switch (role) {
-        case ButtonRole::Gas: return ngui ? static_cast<VehButtonInput*>(gasPedal.get()) : gasPedalUI.get();
-        case ButtonRole::Brake: return ngui ? static_cast<VehButtonInput*>(brakePedal.get()) : brakePedalUI.get();
-        case ButtonRole::Left: return ngui ? static_cast<VehButtonInput*>(leftArrow.get()) : leftArrowUI.get();
-        case ButtonRole::Right: return ngui ? static_cast<VehButtonInput*>(rightArrow.get()) : rightArrowUI.get();
+        case ButtonRole::Gas:
+            return ngui ? static_cast<VehButtonInput*>(gasPedal.get()) : gasPedalUI.get();
+        case ButtonRole::Brake:
+            return ngui ? static_cast<VehButtonInput*>(brakePedal.get()) : brakePedalUI.get();
+        case ButtonRole::Left:
+            return ngui ? static_cast<VehButtonInput*>(leftArrow.get()) : leftArrowUI.get();
+        case ButtonRole::Right:
+            return ngui ? static_cast<VehButtonInput*>(rightArrow.get()) : rightArrowUI.get();
         case ButtonRole::Handbrake:
             return ngui ? static_cast<VehButtonInput*>(handbrakeGui.get()) : handbrakeUI.get();
-        case ButtonRole::Boost: return ngui ? static_cast<VehButtonInput*>(boostGui.get()) : boostUI.get();
+        case ButtonRole::Boost:
+            return ngui ? static_cast<VehButtonInput*>(boostGui.get()) : boostUI.get();
     }
     return nullptr;
 }
@@ -137,9 +144,8 @@ void VehCarController::KillOrStartEngine() {
 engine::Routine VehCarController::StartEngine() {
     engineRunning = false;
     engineStarting = true;
-    engineStartSound =
-        VehCreateAudioSource::NewAudioSource(gameObject(), "Engine Start AudioSource", 5.0f, 1.0f, engineStartClip,
-                                             false, true, true);
+    engineStartSound = VehCreateAudioSource::NewAudioSource(gameObject(), "Engine Start AudioSource", 5.0f,
+                                                            1.0f, engineStartClip, false, true, true);
     co_await engine::WaitForSeconds{1.0f};
     engineRunning = true;
     co_await engine::WaitForSeconds{1.0f};

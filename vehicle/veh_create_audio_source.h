@@ -14,7 +14,7 @@
 namespace vehicle {
 
 class VehCreateAudioSource {
-public:
+  public:
     VehCreateAudioSource() = delete;
 
     static engine::AudioSource& NewAudioSource(engine::GameObject& owner, std::string name, float minDistance,

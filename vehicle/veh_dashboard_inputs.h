@@ -12,7 +12,7 @@ namespace vehicle {
 enum class DashboardUIType { UI = 0, NGUI = 1 };
 
 class VehDashboardInputs : public engine::MonoBehaviour {
-public:
+  public:
     DashboardUIType _UIType = DashboardUIType::UI;
     engine::Ref<engine::GameObject> RPMNeedle;
     engine::Ref<engine::GameObject> KMHNeedle;

@@ -9,7 +9,7 @@
 namespace vehicle {
 
 class VehMobileButtons : public engine::MonoBehaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> gasButton;
     engine::Ref<engine::GameObject> brakeButton;
     engine::Ref<engine::GameObject> leftButton;

@@ -16,12 +16,12 @@ namespace {
 using engine::Vector3;
 
 [[maybe_unused]] const auto registration = engine::RegisterComponent<VehSkidmarks>("VehSkidmarks")
-    .Field("maxMarks", &VehSkidmarks::maxMarks)
-    .Field("markWidth", &VehSkidmarks::markWidth)
-    .Field("groundOffset", &VehSkidmarks::groundOffset)
-    .Field("minDistance", &VehSkidmarks::minDistance)
-    .Field("numMarks", &VehSkidmarks::numMarks)
-    .Field("updated", &VehSkidmarks::updated);
+                                               .Field("maxMarks", &VehSkidmarks::maxMarks)
+                                               .Field("markWidth", &VehSkidmarks::markWidth)
+                                               .Field("groundOffset", &VehSkidmarks::groundOffset)
+                                               .Field("minDistance", &VehSkidmarks::minDistance)
+                                               .Field("numMarks", &VehSkidmarks::numMarks)
+                                               .Field("updated", &VehSkidmarks::updated);
 
 // The strip's sideways direction at a section, zero where the strip does not move.
 Vector3 Across(Vector3 direction, Vector3 normal) {
@@ -48,7 +48,8 @@ void VehSkidmarks::LateUpdate() {
 }
 
 void VehSkidmarks::EnsureRing() {
-    if (skidmarkSections.empty()) skidmarkSections.assign(static_cast<std::size_t>(std::max(maxMarks, 1)), {});
+    if (skidmarkSections.empty())
+        skidmarkSections.assign(static_cast<std::size_t>(std::max(maxMarks, 1)), {});
 }
 
 MarkSection& VehSkidmarks::Slot(int index) {

@@ -25,7 +25,7 @@ struct MarkSection {
 };
 
 class VehSkidmarks : public engine::MonoBehaviour {
-public:
+  public:
     // Stores one section of the strip whose previous section is `lastIndex` (-1 opens a strip) and
     // returns its index, to pass as `lastIndex` next time; -1 when nothing was stored (a negative
     // or non-number intensity). Intensity is capped at 1.
@@ -42,12 +42,12 @@ public:
     std::vector<MarkSection> skidmarkSections;
     bool updated = false;  // the mesh needs rebuilding
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
 
-private:
+  private:
     void EnsureRing();
     MarkSection& Slot(int index);
     void RebuildMesh();

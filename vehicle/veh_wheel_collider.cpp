@@ -15,21 +15,22 @@
 namespace vehicle {
 namespace {
 
-[[maybe_unused]] const auto registration = engine::RegisterComponent<VehWheelCollider>("VehWheelCollider")
-    .Field("carController", &VehWheelCollider::carController)
-    .Field("carRigid", &VehWheelCollider::carRigid)
-    .Field("skidThreshold", &VehWheelCollider::skidThreshold)
-    .Field("skidmarks", &VehWheelCollider::skidmarks)
-    .Field("lastSkidmark", &VehWheelCollider::lastSkidmark)
-    .Field("wheelCollider", &VehWheelCollider::wheelCollider)
-    .Field("sidewaysSlip", &VehWheelCollider::sidewaysSlip)
-    .Field("forwardSlip", &VehWheelCollider::forwardSlip)
-    .Field("grassPhysicsMaterial", &VehWheelCollider::grassPhysicsMaterial)
-    .Field("sandPhysicsMaterial", &VehWheelCollider::sandPhysicsMaterial)
-    .Field("forwardFrictionCurve", &VehWheelCollider::forwardFrictionCurve)
-    .Field("sidewaysFrictionCurve", &VehWheelCollider::sidewaysFrictionCurve)
-    .Field("orgForwardStiffness", &VehWheelCollider::orgForwardStiffness)
-    .Field("orgSidewaysStiffness", &VehWheelCollider::orgSidewaysStiffness);
+[[maybe_unused]] const auto registration =
+    engine::RegisterComponent<VehWheelCollider>("VehWheelCollider")
+        .Field("carController", &VehWheelCollider::carController)
+        .Field("carRigid", &VehWheelCollider::carRigid)
+        .Field("skidThreshold", &VehWheelCollider::skidThreshold)
+        .Field("skidmarks", &VehWheelCollider::skidmarks)
+        .Field("lastSkidmark", &VehWheelCollider::lastSkidmark)
+        .Field("wheelCollider", &VehWheelCollider::wheelCollider)
+        .Field("sidewaysSlip", &VehWheelCollider::sidewaysSlip)
+        .Field("forwardSlip", &VehWheelCollider::forwardSlip)
+        .Field("grassPhysicsMaterial", &VehWheelCollider::grassPhysicsMaterial)
+        .Field("sandPhysicsMaterial", &VehWheelCollider::sandPhysicsMaterial)
+        .Field("forwardFrictionCurve", &VehWheelCollider::forwardFrictionCurve)
+        .Field("sidewaysFrictionCurve", &VehWheelCollider::sidewaysFrictionCurve)
+        .Field("orgForwardStiffness", &VehWheelCollider::orgForwardStiffness)
+        .Field("orgSidewaysStiffness", &VehWheelCollider::orgSidewaysStiffness);
 
 }  // namespace
 
@@ -37,12 +38,14 @@ void VehWheelCollider::Start() {
     wheelCollider = GetComponent<engine::WheelCollider>();
     carController = transform().root().gameObject().GetComponent<VehCarController>();
     // A wheel without a controller still grips by ground, on the body it is attached to.
-    carRigid = carController ? carController->GetComponent<engine::Rigidbody>() : wheelCollider->attachedRigidbody();
+    carRigid =
+        carController ? carController->GetComponent<engine::Rigidbody>() : wheelCollider->attachedRigidbody();
 
     skidmarks = engine::Object::FindObjectOfType<VehSkidmarks>();
     if (!skidmarks) {
         engine::Debug::Log(
-            "No skidmarks object found. Skidmarks will not be drawn. Drag ''VehSkidmarksManager'' from Prefabs "
+            "No skidmarks object found. Skidmarks will not be drawn. Drag ''VehSkidmarksManager'' from "
+            "Prefabs "
             "folder, and drop on to your existing scene...");
     }
 
@@ -81,7 +84,8 @@ void VehWheelCollider::GripByGround() {
     const engine::Transform& wheel = transform();
     if (!engine::Physics::Raycast(wheel.position(), -wheel.up(), hit)) return;
     const bool splatMap = carController && carController->UseTerrainSplatMapForGroundPhysic;
-    const auto ground = GroundUnder(hit, splatMap, wheel.position(), grassPhysicsMaterial, sandPhysicsMaterial);
+    const auto ground =
+        GroundUnder(hit, splatMap, wheel.position(), grassPhysicsMaterial, sandPhysicsMaterial);
     if (ground) SetWheelStiffnessByGroundPhysic(GripFactor(*ground));
 }
 

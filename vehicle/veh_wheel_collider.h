@@ -17,7 +17,7 @@
 namespace vehicle {
 
 class VehWheelCollider : public engine::MonoBehaviour {
-public:
+  public:
     // Moves both stiffnesses towards the authored ones / factor by clamp(5 x step, 0, 1) and writes
     // the curves to the wheel. A factor that is not a positive number changes nothing.
     void SetWheelStiffnessByGroundPhysic(float factor);
@@ -41,11 +41,11 @@ public:
     float orgForwardStiffness = 1.0f;
     float orgSidewaysStiffness = 1.0f;
 
-protected:
+  protected:
     void Start() override;
     void FixedUpdate() override;
 
-private:
+  private:
     void LaySkidmark();
     void GripByGround();
 };

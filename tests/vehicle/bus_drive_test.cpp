@@ -15,13 +15,14 @@ using engine::KeyCode;
 using engine::Vector3;
 
 class BusDriveTest : public BusTest {
-protected:
+  protected:
     void SetUp() override {
         BusTest::SetUp();
         engine::AssetPaths::SetRoot(BUSGAME_ASSET_DIR);
         for (const char* type : {"Rigidbody", "BoxCollider", "WheelCollider", "TerrainCollider"}) {
             if (engine::ComponentRegistry::Find(type) == nullptr) {
-                GTEST_SKIP() << "the physics components are not registered for scene data yet (" << type << ")";
+                GTEST_SKIP() << "the physics components are not registered for scene data yet (" << type
+                             << ")";
             }
         }
         engine::SceneLoader::InstantiatePrefab("VehTestGround");
@@ -61,12 +62,14 @@ TEST_F(BusDriveTest, PullsAwayShiftsReachesTopSpeedStopsAndTurns) {
     int highestGear = 0;
     float smoothest = 0.0f;  // the largest speed jump of one frame while pulling away
     float last = 0.0f;
-    const float toFifty = RunUntil([&] {
-        highestGear = std::max(highestGear, car_->currentGear);
-        smoothest = std::max(smoothest, std::fabs(car_->speed - last));
-        last = car_->speed;
-        return car_->speed >= 50.0f;
-    }, 60.0f);
+    const float toFifty = RunUntil(
+        [&] {
+            highestGear = std::max(highestGear, car_->currentGear);
+            smoothest = std::max(smoothest, std::fabs(car_->speed - last));
+            last = car_->speed;
+            return car_->speed >= 50.0f;
+        },
+        60.0f);
     EXPECT_LT(toFifty, 30.0f);
     EXPECT_GT(toFifty, 5.0f);  // a bus, not a sports car
     EXPECT_GE(highestGear, 3);

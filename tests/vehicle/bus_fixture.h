@@ -44,7 +44,7 @@ struct TestBus {
 };
 
 class BusTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kStep = 0.02f;
 
     void SetUp() override {
@@ -84,8 +84,8 @@ protected:
         Child(*bus.root, "COM", {0, 0.7f, 0});
 
         constexpr float kMass = 6000.0f, kQuarter = kMass / 4.0f;
-        const std::array<engine::Vector3, 4> places{{{-1.1f, 0.65f, 3.5f}, {1.1f, 0.65f, 3.5f}, {-1.1f, 0.65f, -3.5f},
-                                                     {1.1f, 0.65f, -3.5f}}};
+        const std::array<engine::Vector3, 4> places{
+            {{-1.1f, 0.65f, 3.5f}, {1.1f, 0.65f, 3.5f}, {-1.1f, 0.65f, -3.5f}, {1.1f, 0.65f, -3.5f}}};
         const std::array<const char*, 4> names{"FL", "FR", "RL", "RR"};
         std::array<engine::Transform*, 4> models{};
         for (std::size_t i = 0; i < places.size(); ++i) {
@@ -94,7 +94,8 @@ protected:
             wheel.SetRadius(0.5f);
             wheel.SetMass(80.0f);
             wheel.SetSuspensionDistance(0.3f);
-            wheel.SetSuspensionSpring({kQuarter * 89.0f, 0.8f * std::sqrt(kQuarter * 89.0f * kQuarter), 0.5f});
+            wheel.SetSuspensionSpring(
+                {kQuarter * 89.0f, 0.8f * std::sqrt(kQuarter * 89.0f * kQuarter), 0.5f});
             bus.wheels[i] = &wheel;
             models[i] = &Child(*bus.root, std::string(names[i]) + " Model", places[i]).transform();
         }
@@ -121,14 +122,17 @@ protected:
         return bus;
     }
 
-    static engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vector3 local) {
+    static engine::GameObject& Child(engine::GameObject& parent, const std::string& name,
+                                     engine::Vector3 local) {
         engine::GameObject& child = engine::GameObject::Create(name);
         child.transform().SetParent(&parent.transform(), false);
         child.transform().SetLocalPosition(local);
         return child;
     }
 
-    static bool Finite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+    static bool Finite(engine::Vector3 v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    }
 
     std::shared_ptr<engine::VirtualClock> clock_ = std::make_shared<engine::VirtualClock>();
     std::shared_ptr<engine::ScriptedInputSource> input_ = std::make_shared<engine::ScriptedInputSource>();

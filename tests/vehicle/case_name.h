@@ -20,7 +20,9 @@ struct CaseName {
 };
 
 template <class Case>
-    requires requires(const Case& c) { std::string(c.what); }
+requires requires(const Case& c) {
+    std::string(c.what);
+}
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.what;
 }

@@ -29,7 +29,7 @@
 namespace vehicle_test {
 
 class GroundTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Reset(clock_);
         // No shipped assets: each test adds the materials it means to have.
@@ -65,7 +65,8 @@ protected:
     }
 
     // Flat terrain data of `cells` x `cells` map cells, every cell holding `weights` (its layers).
-    static std::shared_ptr<engine::TerrainData> FlatData(engine::Vector3 size, int cells, const std::vector<float>& weights) {
+    static std::shared_ptr<engine::TerrainData> FlatData(engine::Vector3 size, int cells,
+                                                         const std::vector<float>& weights) {
         auto data = std::make_shared<engine::TerrainData>();
         data->SetSize(size);
         std::vector<float> all;

@@ -44,8 +44,9 @@ TEST_P(GroundUnderCollider, ReadsTheMaterialName) {
         material = engine::Resources::Load<engine::PhysicMaterial>(c.slabMaterial);
         if (!material) material = AddMaterial(c.slabMaterial);
     }
-    engine::GameObject& ground = c.terrain ? TerrainPatch("Ground", {-20, 0, -20}, FlatData({40, 1, 40}, 4, {0, 0, 1}))
-                                           : Slab("Ground", 0, 0, 40);
+    engine::GameObject& ground =
+        c.terrain ? TerrainPatch("Ground", {-20, 0, -20}, FlatData({40, 1, 40}, 4, {0, 0, 1}))
+                  : Slab("Ground", 0, 0, 40);
     ground.GetComponent<engine::Collider>()->SetSharedMaterial(material);
 
     engine::RaycastHit hit;
@@ -55,16 +56,16 @@ TEST_P(GroundUnderCollider, ReadsTheMaterialName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Materials, GroundUnderCollider,
-    ::testing::Values(
-        MaterialCase{"no material", "", true, false, GroundMaterial::Asphalt},
-        MaterialCase{"grass", "VehGrassPhysics", true, false, GroundMaterial::Grass},
-        MaterialCase{"sand", "VehSandPhysics", true, false, GroundMaterial::Sand},
-        MaterialCase{"another material", "Ice", true, false, GroundMaterial::Asphalt},
-        MaterialCase{"grass material on a terrain with splat maps off", "VehGrassPhysics", true, true,
-                     GroundMaterial::Grass},
-        MaterialCase{"terrain without material, splat maps off", "", true, true, GroundMaterial::Asphalt},
-        MaterialCase{"materials missing from the resources", "VehGrassPhysics", false, false,
-                     GroundMaterial::Asphalt}),
+    ::testing::Values(MaterialCase{"no material", "", true, false, GroundMaterial::Asphalt},
+                      MaterialCase{"grass", "VehGrassPhysics", true, false, GroundMaterial::Grass},
+                      MaterialCase{"sand", "VehSandPhysics", true, false, GroundMaterial::Sand},
+                      MaterialCase{"another material", "Ice", true, false, GroundMaterial::Asphalt},
+                      MaterialCase{"grass material on a terrain with splat maps off", "VehGrassPhysics", true,
+                                   true, GroundMaterial::Grass},
+                      MaterialCase{"terrain without material, splat maps off", "", true, true,
+                                   GroundMaterial::Asphalt},
+                      MaterialCase{"materials missing from the resources", "VehGrassPhysics", false, false,
+                                   GroundMaterial::Asphalt}),
     CaseName{});
 
 TEST_F(GroundTest, AMissingGroundMaterialMatchesNoUnnamedSurface) {

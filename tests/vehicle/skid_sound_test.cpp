@@ -26,10 +26,12 @@ TEST(SkidSound, FloorRisesWithSpeedOnSoftGroundOnly) {
         GroundMaterial ground;
         float speed, floor;
     } const cases[] = {
-        {GroundMaterial::Asphalt, 100, 0},   {GroundMaterial::Grass, 0, 0},     {GroundMaterial::Grass, 17.5f, 0.175f},
-        {GroundMaterial::Grass, 35, 0.35f},  {GroundMaterial::Sand, 120, 0.35f}, {GroundMaterial::Sand, -10, 0},
+        {GroundMaterial::Asphalt, 100, 0},      {GroundMaterial::Grass, 0, 0},
+        {GroundMaterial::Grass, 17.5f, 0.175f}, {GroundMaterial::Grass, 35, 0.35f},
+        {GroundMaterial::Sand, 120, 0.35f},     {GroundMaterial::Sand, -10, 0},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(vehicle::SkidVolumeFloor(c.ground, c.speed), c.floor) << c.speed;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(vehicle::SkidVolumeFloor(c.ground, c.speed), c.floor) << c.speed;
 }
 
 // One frame of the volume: the slips of the front and rear right wheels, |velocity| in m/s, the
@@ -48,17 +50,26 @@ TEST_P(SkidVolume, FollowsTheSlipsOrSinks) {
     EXPECT_FLOAT_EQ(vehicle::NextSkidVolume(c.ground, c.slips, c.velocity, c.floor, c.before, 0.1f), c.after);
 }
 
-constexpr GroundMaterial kAsphalt = GroundMaterial::Asphalt, kGrass = GroundMaterial::Grass, kSand = GroundMaterial::Sand;
+constexpr GroundMaterial kAsphalt = GroundMaterial::Asphalt, kGrass = GroundMaterial::Grass,
+                         kSand = GroundMaterial::Sand;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkidVolume,
     ::testing::Values(
         // sF + sR / 10 + fF + fR / 2 on asphalt
         VolumeCase{"asphalt front slides", kAsphalt, {0.3f, 0.0f, 0.0f, 0.0f}, 10, 0, 0, 0.3f},
-        VolumeCase{"asphalt rear slides, weighted a tenth", kAsphalt, {0.0f, 0.5f, 0.0f, 0.0f}, 10, 0, 0, 0.05f},
-        VolumeCase{"asphalt rear spins, weighted a half", kAsphalt, {0.0f, 0.0f, 0.0f, 0.8f}, 10, 0, 0.9f, 0.4f},
+        VolumeCase{
+            "asphalt rear slides, weighted a tenth", kAsphalt, {0.0f, 0.5f, 0.0f, 0.0f}, 10, 0, 0, 0.05f},
+        VolumeCase{
+            "asphalt rear spins, weighted a half", kAsphalt, {0.0f, 0.0f, 0.0f, 0.8f}, 10, 0, 0.9f, 0.4f},
         VolumeCase{"asphalt everything, capped at 1", kAsphalt, {0.6f, 0.6f, 0.6f, 0.6f}, 10, 0, 0, 1.0f},
-        VolumeCase{"asphalt slips just under every threshold", kAsphalt, {0.25f, 0.25f, 0.7f, 0.7f}, 10, 0, 0.5f, 0.35f},
+        VolumeCase{"asphalt slips just under every threshold",
+                   kAsphalt,
+                   {0.25f, 0.25f, 0.7f, 0.7f},
+                   10,
+                   0,
+                   0.5f,
+                   0.35f},
         VolumeCase{"asphalt slides while standing", kAsphalt, {0.9f, 0.9f, 0.0f, 0.0f}, 1.0f, 0, 0.5f, 0.35f},
         VolumeCase{"asphalt sinking stops at 0", kAsphalt, {}, 10, 0, 0.1f, 0.0f},
         VolumeCase{"asphalt fast without slip sinks", kAsphalt, {}, 30, 0.35f, 0.5f, 0.35f},

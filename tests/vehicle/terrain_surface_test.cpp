@@ -54,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, TerrainCell,
     ::testing::Values(CellCase{"origin corner", {10, 0, 20}, 0, 0},
                       CellCase{"just inside the first cell", {19.9f, 3, 39.9f}, 0, 0},
-                      CellCase{"cell boundary", {20, 0, 40}, 1, 1},
-                      CellCase{"inner cell", {35, 0, 85}, 2, 3},
+                      CellCase{"cell boundary", {20, 0, 40}, 1, 1}, CellCase{"inner cell", {35, 0, 85}, 2, 3},
                       CellCase{"far corner, exactly on the edge", {50, 0, 100}, 3, 3},
                       CellCase{"just before the corner, truncated towards zero", {9.5f, 0, 19.5f}, 0, 0},
                       CellCase{"far before the corner", {-500, 0, -900}, 0, 0},
@@ -70,10 +69,12 @@ TEST(TerrainSurface, MainTextureIsTheHeaviestLayerWithTiesToTheLower) {
         std::vector<float> mix;
         int main;
     } const cases[] = {
-        {{0.2f, 0.7f, 0.1f}, 1}, {{0.1f, 0.1f, 0.8f}, 2}, {{0.4f, 0.4f, 0.2f}, 0},
-        {{0.1f, 0.45f, 0.45f}, 1}, {{0, 0, 0}, 0}, {{}, 0}, {{0.0f, 0.0f, 1e-6f}, 2},
+        {{0.2f, 0.7f, 0.1f}, 1},   {{0.1f, 0.1f, 0.8f}, 2}, {{0.4f, 0.4f, 0.2f}, 0},
+        {{0.1f, 0.45f, 0.45f}, 1}, {{0, 0, 0}, 0},          {{}, 0},
+        {{0.0f, 0.0f, 1e-6f}, 2},
     };
-    for (const Case& c : cases) EXPECT_EQ(TerrainSurface::MainTexture(c.mix), c.main) << ::testing::PrintToString(c.mix);
+    for (const Case& c : cases)
+        EXPECT_EQ(TerrainSurface::MainTexture(c.mix), c.main) << ::testing::PrintToString(c.mix);
 }
 
 TEST(TerrainSurface, LayersAMixLacksWeighNothing) {
@@ -99,7 +100,8 @@ TEST_F(TerrainSurfaceScene, NoActiveTerrainGivesAnEmptyMix) {
 TEST_F(TerrainSurfaceScene, ActiveTerrainIsTheOneEnabledLast) {
     TerrainPatch("Sand", {0, 0, 0}, FlatData({50, 1, 50}, 8, {0.1f, 0.9f, 0.0f}));
     EXPECT_EQ(TerrainSurface::GetMainTexture({5, 0, 5}), 1);
-    engine::GameObject& grass = TerrainPatch("Grass", {100, 0, 0}, FlatData({50, 1, 50}, 8, {0.0f, 0.2f, 0.8f}));
+    engine::GameObject& grass =
+        TerrainPatch("Grass", {100, 0, 0}, FlatData({50, 1, 50}, 8, {0.0f, 0.2f, 0.8f}));
     // The active terrain's map is read even for a position over the other terrain.
     EXPECT_EQ(TerrainSurface::GetMainTexture({5, 0, 5}), 2);
     grass.SetActive(false);
@@ -128,17 +130,17 @@ TEST_P(GroundUnderTerrain, SamplesTheHitTerrain) {
     EXPECT_EQ(vehicle::GroundUnder(hit, true, {10, 2, 10}, {}, {}), c.ground);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layers, GroundUnderTerrain,
-    ::testing::Values(HitCase{"asphalt", {0.9f, 0.1f, 0.0f}, GroundMaterial::Asphalt},
-                      HitCase{"sand", {0.2f, 0.8f, 0.0f}, GroundMaterial::Sand},
-                      HitCase{"grass", {0.0f, 0.3f, 0.7f}, GroundMaterial::Grass},
-                      HitCase{"no layer over half", {0.4f, 0.3f, 0.3f}, std::nullopt},
-                      HitCase{"exactly half is not over", {0.5f, 0.5f, 0.0f}, std::nullopt},
-                      HitCase{"two layers, sand", {0.3f, 0.7f}, GroundMaterial::Sand},
-                      HitCase{"two layers, none over half", {0.5f, 0.5f}, std::nullopt},
-                      HitCase{"one layer", {1.0f}, GroundMaterial::Asphalt}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Layers, GroundUnderTerrain,
+                         ::testing::Values(HitCase{"asphalt", {0.9f, 0.1f, 0.0f}, GroundMaterial::Asphalt},
+                                           HitCase{"sand", {0.2f, 0.8f, 0.0f}, GroundMaterial::Sand},
+                                           HitCase{"grass", {0.0f, 0.3f, 0.7f}, GroundMaterial::Grass},
+                                           HitCase{"no layer over half", {0.4f, 0.3f, 0.3f}, std::nullopt},
+                                           HitCase{
+                                               "exactly half is not over", {0.5f, 0.5f, 0.0f}, std::nullopt},
+                                           HitCase{"two layers, sand", {0.3f, 0.7f}, GroundMaterial::Sand},
+                                           HitCase{"two layers, none over half", {0.5f, 0.5f}, std::nullopt},
+                                           HitCase{"one layer", {1.0f}, GroundMaterial::Asphalt}),
+                         CaseName{});
 
 }  // namespace
 }  // namespace vehicle_test

@@ -20,7 +20,7 @@ using engine::Vector3;
 using vehicle::GroundMaterial;
 
 class ShippedGround : public GroundTest {
-protected:
+  protected:
     void SetUp() override {
         GroundTest::SetUp();
         engine::AssetPaths::SetRoot(BUSGAME_ASSET_DIR);
@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(ShippedGround, TerrainLayersLieInBandsOfAsphaltSandGrassAndBlend) {
-    const auto loaded = engine::TerrainData::Load(engine::AssetPaths::Resources() / "Terrains/VehTestGroundTerrain.json");
+    const auto loaded =
+        engine::TerrainData::Load(engine::AssetPaths::Resources() / "Terrains/VehTestGroundTerrain.json");
     ASSERT_TRUE(loaded.data) << loaded.error;
     const engine::TerrainData& data = *loaded.data;
     ASSERT_EQ(data.alphamapLayers(), 3);

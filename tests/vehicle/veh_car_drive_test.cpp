@@ -15,7 +15,7 @@ using engine::WheelHit;
 // A bus standing on the ground whose controller has started and is then switched off, so a test
 // can call one drive-train operation at a time without the per-step work overwriting it.
 class DriveTrainTest : public BusTest {
-protected:
+  protected:
     void SetUp() override {
         BusTest::SetUp();
         Ground();
@@ -68,13 +68,14 @@ TEST_P(MotorTorqueTest, TheDrivenWheelGetsTheCurvesTorqueOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     CutOffs, MotorTorqueTest,
-    ::testing::Values(TorqueCase{"drives: curve x torque x open clutch x boost", 10, true, false, 1, 1000 * 0.8f * 1.2f},
-                      TorqueCase{"slower wheel of the pair gets less", 10, true, false, 0.5f, 1000 * 0.8f * 1.2f * 0.5f},
-                      TorqueCase{"at top speed still drives", 220, true, false, 1, 1000 * 0.8f * 1.2f},
-                      TorqueCase{"above top speed nothing", 220.5f, true, false, 1, 0},
-                      TorqueCase{"engine off nothing", 10, false, false, 1, 0},
-                      TorqueCase{"reverse pedal drives backwards", 50, true, true, 1, -0.5f * 1000 * 0.8f},
-                      TorqueCase{"reverse above 55 nothing", 56, true, true, 1, 0}),
+    ::testing::Values(
+        TorqueCase{"drives: curve x torque x open clutch x boost", 10, true, false, 1, 1000 * 0.8f * 1.2f},
+        TorqueCase{"slower wheel of the pair gets less", 10, true, false, 0.5f, 1000 * 0.8f * 1.2f * 0.5f},
+        TorqueCase{"at top speed still drives", 220, true, false, 1, 1000 * 0.8f * 1.2f},
+        TorqueCase{"above top speed nothing", 220.5f, true, false, 1, 0},
+        TorqueCase{"engine off nothing", 10, false, false, 1, 0},
+        TorqueCase{"reverse pedal drives backwards", 50, true, true, 1, -0.5f * 1000 * 0.8f},
+        TorqueCase{"reverse above 55 nothing", 56, true, true, 1, 0}),
     CaseName{});
 
 TEST_F(DriveTrainTest, AWheelSpinningPast3000RpmOrSlippingCutsTheTorque) {
@@ -185,17 +186,17 @@ TEST_P(GearThresholdTest, TheAutomaticGearboxShiftsAtItsThresholds) {
     EXPECT_FALSE(car.changingGear);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, GearThresholdTest,
-    ::testing::Values(GearCase{"just under the up shift", 0, 21.99f, 5, 0},
-                      GearCase{"up shift", 0, 22.0f, 5, 1},
-                      GearCase{"up shift needs the wheel turning forwards", 0, 30.0f, -3, 0},
-                      GearCase{"second to third", 1, 44.0f, 5, 2},
-                      GearCase{"no shift past the top gear", 5, 200.0f, 5, 5},
-                      GearCase{"down shift hysteresis keeps the gear", 2, 36.1f, 5, 2},
-                      GearCase{"down shift", 2, 35.9f, 5, 1},
-                      GearCase{"down shift at a standstill", 1, 0.0f, -3, 0}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Thresholds, GearThresholdTest,
+                         ::testing::Values(GearCase{"just under the up shift", 0, 21.99f, 5, 0},
+                                           GearCase{"up shift", 0, 22.0f, 5, 1},
+                                           GearCase{"up shift needs the wheel turning forwards", 0, 30.0f, -3,
+                                                    0},
+                                           GearCase{"second to third", 1, 44.0f, 5, 2},
+                                           GearCase{"no shift past the top gear", 5, 200.0f, 5, 5},
+                                           GearCase{"down shift hysteresis keeps the gear", 2, 36.1f, 5, 2},
+                                           GearCase{"down shift", 2, 35.9f, 5, 1},
+                                           GearCase{"down shift at a standstill", 1, 0.0f, -3, 0}),
+                         CaseName{});
 
 TEST_F(DriveTrainTest, DifferentialAtAStandstillSharesTheDriveEvenly) {
     vehicle::VehCarController& car = bus_.car();
@@ -242,7 +243,7 @@ TEST_F(DriveTrainTest, TheSteeringRangeNarrowsWithSpeed) {
 }
 
 class EngineTest : public BusTest {
-protected:
+  protected:
     void SetUp() override {
         BusTest::SetUp();
         Ground();

@@ -19,7 +19,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 class FlipResetTest : public BusTest {
-protected:
+  protected:
     void SetUp() override {
         BusTest::SetUp();
         Ground();
@@ -55,7 +55,7 @@ TEST_F(FlipResetTest, NoResetWhileMovingAtFiveOrFasterOrWhileKinematic) {
 // A bus whose front face is a deformable 5 x 5 grid of vertices (z = 5, 0.25 m apart), with five
 // spark emitters, hit by hand-made collisions.
 class DamageTest : public BusTest {
-protected:
+  protected:
     void SetUp() override {
         BusTest::SetUp();
         Ground();
@@ -99,9 +99,9 @@ protected:
 
 TEST_F(DamageTest, AHeadOnImpactDentsAndAGlancingOrVerticalOneDoesNot) {
     ASSERT_EQ(bus_.car().deformableMeshFilters->size(), 1u);  // the wheel models carry no meshes here
-    Hit({0, 0, -10}, {1, 0, 0});  // along the body: cos 0
-    Hit({0, -10, 0}, {0, 1, 0});  // from above: the impact counts for nothing
-    Hit({0, 0, -4.9f}, {0, 0, -1});  // under the minimum force
+    Hit({0, 0, -10}, {1, 0, 0});                              // along the body: cos 0
+    Hit({0, -10, 0}, {0, 1, 0});                              // from above: the impact counts for nothing
+    Hit({0, 0, -4.9f}, {0, 0, -1});                           // under the minimum force
     EXPECT_EQ(Dent(), 0.0f);
     EXPECT_TRUE(bus_.car().sleep);
 
@@ -163,8 +163,9 @@ TEST_F(FlipResetTest, TheDashboardShowsRpmSpeedAndGearAndItsAbsenceIsLoggedOnce)
     RunFrames(3);
     EXPECT_FALSE(bus.car().dashBoard);
     const auto messages = log_.Messages();
-    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
-                            [](const std::string& line) { return line.find("If you gonna use NGUI Dashboard") == 0; }),
+    EXPECT_EQ(std::count_if(
+                  messages.begin(), messages.end(),
+                  [](const std::string& line) { return line.find("If you gonna use NGUI Dashboard") == 0; }),
               1);
 }
 

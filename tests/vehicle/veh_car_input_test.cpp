@@ -24,7 +24,7 @@ const auto fakeAi = engine::RegisterComponent<FakeAiDriver>("VehAICarController"
 
 // A bus with on-screen buttons of the first kind under a panel (so hiding them can be seen).
 class ControllerInputTest : public BusTest {
-protected:
+  protected:
     void SetUp() override {
         BusTest::SetUp();
         Ground();
@@ -42,9 +42,10 @@ protected:
     Vector2 AtWheel(float dx, float dy) const { return bus_.car().steeringWheelCenter + Vector2{dx, dy}; }
     int WheelDraws() const {
         const auto& frame = engine::GuiRecord::LastFrame();
-        return static_cast<int>(std::count_if(frame.begin(), frame.end(), [](const engine::GuiCommand& command) {
-            return command.kind == engine::GuiCommandKind::DrawTexture;
-        }));
+        return static_cast<int>(
+            std::count_if(frame.begin(), frame.end(), [](const engine::GuiCommand& command) {
+                return command.kind == engine::GuiCommandKind::DrawTexture;
+            }));
     }
 
     TestBus bus_;
@@ -86,14 +87,25 @@ TEST_P(InputPriorityTest, TheModeDecidesWhichSourceSteers) {
     RunFrames(10);
 
     switch (c.expected) {
-        case Source::Keyboard: EXPECT_LT(car.steerInput, -0.1f); break;
-        case Source::Arrows: EXPECT_GT(car.steerInput, 0.5f); break;
-        case Source::Tilt: EXPECT_FLOAT_EQ(car.steerInput, 0.4f); break;
-        case Source::Wheel: EXPECT_NEAR(car.steerInput, -0.5f, 1e-4f); break;
-        case Source::None: EXPECT_FLOAT_EQ(car.steerInput, 0.77f); break;
+        case Source::Keyboard:
+            EXPECT_LT(car.steerInput, -0.1f);
+            break;
+        case Source::Arrows:
+            EXPECT_GT(car.steerInput, 0.5f);
+            break;
+        case Source::Tilt:
+            EXPECT_FLOAT_EQ(car.steerInput, 0.4f);
+            break;
+        case Source::Wheel:
+            EXPECT_NEAR(car.steerInput, -0.5f, 1e-4f);
+            break;
+        case Source::None:
+            EXPECT_FLOAT_EQ(car.steerInput, 0.77f);
+            break;
     }
     // The front wheels follow whatever steers (the AI's value included).
-    EXPECT_NEAR(bus_.fl().steerAngle(), car.steerAngle * engine::Mathf::Clamp(car.steerInput, -1.0f, 1.0f), 1e-3f);
+    EXPECT_NEAR(bus_.fl().steerAngle(), car.steerAngle * engine::Mathf::Clamp(car.steerInput, -1.0f, 1.0f),
+                1e-3f);
     if (c.mobile && c.tilt && !c.ai) {
         EXPECT_FALSE(car.steeringWheelControl);  // tilt switches the wheel off
     }
@@ -102,7 +114,8 @@ TEST_P(InputPriorityTest, TheModeDecidesWhichSourceSteers) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, InputPriorityTest,
     ::testing::Values(PriorityCase{"keyboard", false, false, false, false, Source::Keyboard},
-                      PriorityCase{"keyboard ignores the mobile modes", false, false, true, true, Source::Keyboard},
+                      PriorityCase{"keyboard ignores the mobile modes", false, false, true, true,
+                                   Source::Keyboard},
                       PriorityCase{"arrows", true, false, false, false, Source::Arrows},
                       PriorityCase{"wheel beats arrows", true, false, false, true, Source::Wheel},
                       PriorityCase{"tilt", true, false, true, false, Source::Tilt},
@@ -159,7 +172,7 @@ TEST_F(ControllerInputTest, KeyboardPedalsShareOneAxisAndGasIsHeldOffDuringAShif
 
 // The wheel's touch handling, with the wheel the only steering source.
 class SteeringWheelTest : public ControllerInputTest {
-protected:
+  protected:
     void SetUp() override {
         ControllerInputTest::SetUp();
         bus_.car().mobileController = true;

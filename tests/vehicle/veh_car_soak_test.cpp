@@ -21,7 +21,8 @@ TEST_F(SoakTest, TenMinutesOfRandomInputsKeepEveryValueFinite) {
     car.canEngineStall = false;
     car.steeringWheelControl = true;
     engine::GameObject& panel = engine::GameObject::Create("Panel");
-    for (auto* slot : {&car.gasPedalUI, &car.brakePedalUI, &car.leftArrowUI, &car.rightArrowUI, &car.handbrakeUI}) {
+    for (auto* slot :
+         {&car.gasPedalUI, &car.brakePedalUI, &car.leftArrowUI, &car.rightArrowUI, &car.handbrakeUI}) {
         *slot = Child(panel, "Button", {}).AddComponent<vehicle::VehUIController>();
     }
     float fastest = 0.0f;
@@ -30,8 +31,8 @@ TEST_F(SoakTest, TenMinutesOfRandomInputsKeepEveryValueFinite) {
     std::uniform_int_distribution<int> coin(0, 1);
     std::bernoulli_distribution often(0.75), seldom(0.15);
     std::uniform_real_distribution<float> screen(0.0f, 1000.0f);
-    const KeyCode keys[] = {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow,
-                            KeyCode::Space, KeyCode::LeftAlt};
+    const KeyCode keys[] = {KeyCode::UpArrow,    KeyCode::DownArrow, KeyCode::LeftArrow,
+                            KeyCode::RightArrow, KeyCode::Space,     KeyCode::LeftAlt};
     auto finite = [](float value) { return std::isfinite(value); };
     int bad = 0;
     constexpr int kFrames = 10 * 60 * 50;
@@ -69,7 +70,8 @@ TEST_F(SoakTest, TenMinutesOfRandomInputsKeepEveryValueFinite) {
             engine::Quaternion rotation;
             wheel->GetWorldPose(position, rotation);
             bad += !Finite(position) || !finite(rotation.w) || !finite(wheel->rpm()) ||
-                   !finite(wheel->motorTorque()) || !finite(wheel->brakeTorque()) || !finite(wheel->steerAngle());
+                   !finite(wheel->motorTorque()) || !finite(wheel->brakeTorque()) ||
+                   !finite(wheel->steerAngle());
         }
         bad += !finite(car.speed) || !finite(car.engineRPM) || !finite(car.clutchInput) ||
                !finite(car.leftDiffFactor) || !finite(car.rightDiffFactor) || !finite(car.steerInput) ||

@@ -17,7 +17,7 @@ using engine::Vector3;
 using vehicle::VehSkidmarks;
 
 class Skidmarks : public GroundTest {
-protected:
+  protected:
     VehSkidmarks& Manager(Vector3 at = Vector3::zero) {
         engine::GameObject& object = engine::GameObject::Create("VehSkidmarksManager");
         object.transform().SetPosition(at);
@@ -28,7 +28,9 @@ protected:
         for (int i = 0; i < count; ++i) last = marks.AddSkidMark({x, 0, float(i)}, Vector3::up, 0.5f, last);
         return last;
     }
-    static engine::Mesh& MeshOf(VehSkidmarks& marks) { return *marks.GetComponent<engine::MeshFilter>()->mesh(); }
+    static engine::Mesh& MeshOf(VehSkidmarks& marks) {
+        return *marks.GetComponent<engine::MeshFilter>()->mesh();
+    }
 };
 
 TEST_F(Skidmarks, ASectionIsLiftedAlongTheNormalAndReturnsItsIndex) {
@@ -52,7 +54,8 @@ TEST_F(Skidmarks, IntensityIsCappedAndNegativeOrNonNumbersStoreNothing) {
         float intensity;
         int index;
         float stored;
-    } const cases[] = {{2.5f, 0, 1.0f}, {0.0f, 1, 0.0f}, {-0.01f, -1, 0}, {std::numeric_limits<float>::quiet_NaN(), -1, 0}};
+    } const cases[] = {
+        {2.5f, 0, 1.0f}, {0.0f, 1, 0.0f}, {-0.01f, -1, 0}, {std::numeric_limits<float>::quiet_NaN(), -1, 0}};
     for (const Case& c : cases) {
         const int index = marks.AddSkidMark({}, Vector3::up, c.intensity, -1);
         EXPECT_EQ(index, c.index) << c.intensity;

@@ -45,7 +45,8 @@ Car MakeCar(Vector3 position, bool withController, bool splatMap = false) {
     shell.transform().SetParent(&car.root->transform(), false);
     shell.transform().SetLocalPosition({0, 1.0f, 0});
     shell.AddComponent<engine::BoxCollider>().SetSize({1.8f, 0.6f, 4.0f});
-    const std::array<Vector3, 4> places{{{-0.8f, 0.4f, 1.4f}, {0.8f, 0.4f, 1.4f}, {-0.8f, 0.4f, -1.4f}, {0.8f, 0.4f, -1.4f}}};
+    const std::array<Vector3, 4> places{
+        {{-0.8f, 0.4f, 1.4f}, {0.8f, 0.4f, 1.4f}, {-0.8f, 0.4f, -1.4f}, {0.8f, 0.4f, -1.4f}}};
     for (std::size_t i = 0; i < places.size(); ++i) {
         engine::GameObject& holder = engine::GameObject::Create("Wheel" + std::to_string(i));
         holder.transform().SetParent(&car.root->transform(), false);
@@ -70,7 +71,16 @@ Car MakeCar(Vector3 position, bool withController, bool splatMap = false) {
 
 // Where the car stands and what it reads: each case names the factor the grip moves towards, or
 // none when the stiffness must stay as authored.
-enum class Ground { Plain, GrassSlab, SandSlab, TerrainAsphalt, TerrainSand, TerrainGrass, TerrainBlend, GrassTerrain };
+enum class Ground {
+    Plain,
+    GrassSlab,
+    SandSlab,
+    TerrainAsphalt,
+    TerrainSand,
+    TerrainGrass,
+    TerrainBlend,
+    GrassTerrain
+};
 
 struct GripCase {
     const char* what;
@@ -81,19 +91,33 @@ struct GripCase {
 };
 
 class GripByGround : public GroundTest, public ::testing::WithParamInterface<GripCase> {
-protected:
+  protected:
     void Build(Ground ground) {
         AddGroundMaterials();
         const auto grass = vehicle::LoadGrassPhysicsMaterial();
         const auto sand = vehicle::LoadSandPhysicsMaterial();
         switch (ground) {
-            case Ground::Plain: Slab("Road", 0, 0, 40); break;
-            case Ground::GrassSlab: Slab("Grass", 0, 0, 40, grass); break;
-            case Ground::SandSlab: Slab("Sand", 0, 0, 40, sand); break;
-            case Ground::TerrainAsphalt: Patch({0.9f, 0.1f, 0.0f}); break;
-            case Ground::TerrainSand: Patch({0.1f, 0.6f, 0.3f}); break;
-            case Ground::TerrainGrass: Patch({0.0f, 0.2f, 0.8f}); break;
-            case Ground::TerrainBlend: Patch({0.4f, 0.3f, 0.3f}); break;
+            case Ground::Plain:
+                Slab("Road", 0, 0, 40);
+                break;
+            case Ground::GrassSlab:
+                Slab("Grass", 0, 0, 40, grass);
+                break;
+            case Ground::SandSlab:
+                Slab("Sand", 0, 0, 40, sand);
+                break;
+            case Ground::TerrainAsphalt:
+                Patch({0.9f, 0.1f, 0.0f});
+                break;
+            case Ground::TerrainSand:
+                Patch({0.1f, 0.6f, 0.3f});
+                break;
+            case Ground::TerrainGrass:
+                Patch({0.0f, 0.2f, 0.8f});
+                break;
+            case Ground::TerrainBlend:
+                Patch({0.4f, 0.3f, 0.3f});
+                break;
             case Ground::GrassTerrain:
                 // Asphalt by its layers, grass by its material.
                 Patch({1.0f, 0.0f, 0.0f}).GetComponent<engine::TerrainCollider>()->SetSharedMaterial(grass);
@@ -115,9 +139,11 @@ TEST_P(GripByGround, StiffnessMovesATenthOfTheWayEachStep) {
         // s_n = org / f + (org - org / f) x 0.9^n at k = clamp(5 x 0.02, 0, 1) = 0.1.
         const float left = std::pow(0.9f, float(step));
         for (const engine::WheelCollider* wheel : car.wheels) {
-            ASSERT_NEAR(wheel->forwardFriction().stiffness, kForwardStiffness * (1 / f + (1 - 1 / f) * left), 1e-5f)
+            ASSERT_NEAR(wheel->forwardFriction().stiffness, kForwardStiffness * (1 / f + (1 - 1 / f) * left),
+                        1e-5f)
                 << "step " << step;
-            ASSERT_NEAR(wheel->sidewaysFriction().stiffness, kSidewaysStiffness * (1 / f + (1 - 1 / f) * left), 1e-5f)
+            ASSERT_NEAR(wheel->sidewaysFriction().stiffness,
+                        kSidewaysStiffness * (1 / f + (1 - 1 / f) * left), 1e-5f)
                 << "step " << step;
         }
     }
@@ -127,19 +153,20 @@ TEST_P(GripByGround, StiffnessMovesATenthOfTheWayEachStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grounds, GripByGround,
-    ::testing::Values(GripCase{"plain road", Ground::Plain, true, false, 1.0f},
-                      GripCase{"grass material", Ground::GrassSlab, true, false, 3.0f},
-                      GripCase{"sand material", Ground::SandSlab, true, false, 2.0f},
-                      GripCase{"sand material without controller", Ground::SandSlab, false, false, 2.0f},
-                      GripCase{"terrain asphalt layer", Ground::TerrainAsphalt, true, true, 1.0f},
-                      GripCase{"terrain sand layer", Ground::TerrainSand, true, true, 2.0f},
-                      GripCase{"terrain grass layer", Ground::TerrainGrass, true, true, 3.0f},
-                      GripCase{"terrain without a heavy layer keeps its grip", Ground::TerrainBlend, true, true,
-                               std::nullopt},
-                      GripCase{"terrain layers unread with splat maps off", Ground::TerrainGrass, true, false, 1.0f},
-                      GripCase{"terrain layers unread without controller", Ground::TerrainGrass, false, true, 1.0f},
-                      GripCase{"splat maps win over the terrain's material", Ground::GrassTerrain, true, true, 1.0f},
-                      GripCase{"terrain material with splat maps off", Ground::GrassTerrain, true, false, 3.0f}),
+    ::testing::Values(
+        GripCase{"plain road", Ground::Plain, true, false, 1.0f},
+        GripCase{"grass material", Ground::GrassSlab, true, false, 3.0f},
+        GripCase{"sand material", Ground::SandSlab, true, false, 2.0f},
+        GripCase{"sand material without controller", Ground::SandSlab, false, false, 2.0f},
+        GripCase{"terrain asphalt layer", Ground::TerrainAsphalt, true, true, 1.0f},
+        GripCase{"terrain sand layer", Ground::TerrainSand, true, true, 2.0f},
+        GripCase{"terrain grass layer", Ground::TerrainGrass, true, true, 3.0f},
+        GripCase{"terrain without a heavy layer keeps its grip", Ground::TerrainBlend, true, true,
+                 std::nullopt},
+        GripCase{"terrain layers unread with splat maps off", Ground::TerrainGrass, true, false, 1.0f},
+        GripCase{"terrain layers unread without controller", Ground::TerrainGrass, false, true, 1.0f},
+        GripCase{"splat maps win over the terrain's material", Ground::GrassTerrain, true, true, 1.0f},
+        GripCase{"terrain material with splat maps off", Ground::GrassTerrain, true, false, 3.0f}),
     CaseName{});
 
 using WheelGrip = GroundTest;
@@ -169,7 +196,8 @@ TEST_F(WheelGrip, AFactorThatIsNotPositiveChangesNothing) {
     Slab("Road", 0, 0, 40);
     const Car car = MakeCar({0, 0.3f, 0}, false);
     RunSteps(1);
-    for (const float factor : {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (const float factor :
+         {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         car.grips[1]->SetWheelStiffnessByGroundPhysic(factor);
         EXPECT_EQ(car.wheels[1]->forwardFriction().stiffness, kForwardStiffness) << factor;
     }
@@ -191,14 +219,16 @@ TEST_F(WheelGrip, WithoutSkidmarkManagerEachWheelSaysSoAndStillGrips) {
     RunSteps(1);
     int said = 0;
     for (const auto& line : log_.Messages())
-        said += line.find("No skidmarks object found. Skidmarks will not be drawn. Drag ''VehSkidmarksManager'' from "
-                          "Prefabs folder, and drop on to your existing scene...") != std::string::npos;
+        said +=
+            line.find(
+                "No skidmarks object found. Skidmarks will not be drawn. Drag ''VehSkidmarksManager'' from "
+                "Prefabs folder, and drop on to your existing scene...") != std::string::npos;
     EXPECT_EQ(said, 4);
     EXPECT_LT(car.wheels[0]->forwardFriction().stiffness, kForwardStiffness);
 }
 
 class WheelSkidmarks : public GroundTest {
-protected:
+  protected:
     void SetUp() override {
         GroundTest::SetUp();
         Slab("Road", 0, 0, 400);
@@ -214,7 +244,7 @@ protected:
 
 TEST_F(WheelSkidmarks, ASlideLaysAStripTwoStepsAheadOfTheContact) {
     car_.body->SetVelocity({6, 0, 0});  // sliding sideways
-    RunSteps(2);  // the step that slides, then the one that reads its contact
+    RunSteps(2);                        // the step that slides, then the one that reads its contact
     ASSERT_GT(grip().sidewaysSlip, 0.25f);
     const int first = grip().lastSkidmark;
     ASSERT_GE(first, 0);
