@@ -15,8 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cmath>
 #include <memory>
@@ -82,17 +82,19 @@ struct PlainBullet {
         for (float& h : heights) h *= kHeight;
         world.setGravity({0, -9.81f, 0});
         world.setForceUpdateAllAabbs(false);
-        auto terrain = std::make_unique<btHeightfieldTerrainShape>(kResolution, kResolution, heights.data(), 1.0f, 0.0f,
-                                                                   kHeight, 1, PHY_FLOAT, false);
+        auto terrain = std::make_unique<btHeightfieldTerrainShape>(kResolution, kResolution, heights.data(),
+                                                                   1.0f, 0.0f, kHeight, 1, PHY_FLOAT, false);
         terrain->setLocalScaling({kSize / (kResolution - 1), 1, kSize / (kResolution - 1)});
         AddStatic(std::move(terrain), btVector3(0, kHeight / 2, 0));
-        for (engine::Vector3 at : kObstacles) AddStatic(std::make_unique<btBoxShape>(btVector3(0.5f, 1, 0.5f)), {at.x, at.y, at.z});
+        for (engine::Vector3 at : kObstacles)
+            AddStatic(std::make_unique<btBoxShape>(btVector3(0.5f, 1, 0.5f)), {at.x, at.y, at.z});
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(1.25f, 0.8f, 5.0f)));
         auto body = std::make_unique<btCompoundShape>(false);
         body->addChildShape(btTransform(btQuaternion::getIdentity(), {0, 0.7f, 0}), shapes.back().get());
         btVector3 inertia;
         body->calculateLocalInertia(6000.0f, inertia);
-        car = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(6000.0f, nullptr, body.get(), inertia));
+        car = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(6000.0f, nullptr, body.get(), inertia));
         shapes.push_back(std::move(body));
         // Aloft, the centre of mass sits where the car's does on its wheels at rest.
         car->setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, aloft ? 10.64f : 11.5f, 0}));
@@ -154,10 +156,14 @@ void StepPlainBullet(benchmark::State& state, bool aloft) {
     }
 }
 
-void BM_BulletStepNoWheels(benchmark::State& state) { StepPlainBullet(state, false); }
+void BM_BulletStepNoWheels(benchmark::State& state) {
+    StepPlainBullet(state, false);
+}
 BENCHMARK(BM_BulletStepNoWheels);
 
-void BM_BulletStepBodyAloft(benchmark::State& state) { StepPlainBullet(state, true); }
+void BM_BulletStepBodyAloft(benchmark::State& state) {
+    StepPlainBullet(state, true);
+}
 BENCHMARK(BM_BulletStepBodyAloft);
 
 void BM_PhysicsStepFourWheelCar(benchmark::State& state) {
@@ -174,10 +180,10 @@ BENCHMARK(BM_PhysicsStepFourWheelCar);
 
 // Drives the car from FixedUpdate, as the game's controller does.
 class Driver final : public engine::MonoBehaviour {
-public:
+  public:
     explicit Driver(physics_test::TestCar car) : car_(car) {}
 
-private:
+  private:
     void FixedUpdate() override {
         car_.Drive(1500.0f);
         car_.Steer(15.0f * std::sin(++steps_ * 0.01f));
@@ -199,7 +205,8 @@ void BM_HeadlessDriveFrames(benchmark::State& state) {
         driven.clock->Advance(kStep);
         engine::FrameLoop::RunFrame();
     }
-    state.counters["sim_seconds"] = benchmark::Counter(kStep * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["sim_seconds"] =
+        benchmark::Counter(kStep * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessDriveFrames);
 

@@ -52,8 +52,8 @@ ObjectLink* LinkOf(const btCollisionObject* object) {
 class OverlapFilter final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        const ObjectLink* a = LinkOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
-        const ObjectLink* b = LinkOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+        const ObjectLink* a = LinkOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
+        const ObjectLink* b = LinkOf(static_cast<btCollisionObject*>(proxy1->m_clientObject));
         if (a == nullptr || b == nullptr) return false;
         if (a->body != nullptr && a->body == b->body) return false;
         if (IsDynamic(a->body) || IsDynamic(b->body)) return true;
@@ -520,7 +520,7 @@ public:
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ObjectLink* link = LinkOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const ObjectLink* link = LinkOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         return link != nullptr && (filter_.skipBody == nullptr || link->body != filter_.skipBody);
     }
 
@@ -565,6 +565,15 @@ private:
 bool PhysicsWorld::RayClosest(Vector3 from, Vector3 to, const RayFilter& filter, RaycastHit& hit) {
     RayCallback callback(filter, ToBt(from), ToBt(to), false);
     RaycastWorld(world_, ToBt(from), ToBt(to), callback);
+    if (!callback.hasHit()) return false;
+    hit = std::move(callback.closest);
+    return true;
+}
+
+bool PhysicsWorld::RayClosestAmong(std::span<btCollisionObject* const> objects, Vector3 from, Vector3 to,
+                                   const RayFilter& filter, RaycastHit& hit) {
+    RayCallback callback(filter, ToBt(from), ToBt(to), false);
+    RaycastObjects(objects, ToBt(from), ToBt(to), callback);
     if (!callback.hasHit()) return false;
     hit = std::move(callback.closest);
     return true;

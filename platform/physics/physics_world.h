@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/math/quaternion.h"
@@ -61,6 +62,12 @@ struct ColliderState {
     Vector3 builtScale;
 };
 
+// A wheel's ray origin (its centre at full compression) and its object's rotation, for one step.
+struct WheelPose {
+    Vector3 origin;
+    Quaternion rotation;
+};
+
 struct BodyState {
     bool live = false;
     bool needsBuild = true;
@@ -72,6 +79,7 @@ struct BodyState {
     std::vector<Collider*> riders;
     std::vector<WheelCollider*> wheels;
     std::vector<float> wheelScratch;  // the wheels' positions and shares, kept to spare allocations
+    std::vector<WheelPose> wheelPoses;  // likewise
     Vector3 com;  // in use, object frame
     std::uint64_t seenVersion = ~0ull;
     btVector3 stepLinear{0, 0, 0};  // velocities as the current step began
@@ -110,6 +118,9 @@ public:
 
     // Queries (after Refresh)
     bool RayClosest(Vector3 from, Vector3 to, const RayFilter& filter, RaycastHit& hit);
+    // RayClosest against objects gathered beforehand for rays in their box (shape_raycast.h).
+    bool RayClosestAmong(std::span<btCollisionObject* const> objects, Vector3 from, Vector3 to,
+                         const RayFilter& filter, RaycastHit& hit);
     std::vector<RaycastHit> RayAll(Vector3 from, Vector3 to, const RayFilter& filter);
     bool RayAgainst(const Collider& collider, Vector3 from, Vector3 to, RaycastHit& hit);
 
@@ -144,6 +155,7 @@ private:
     std::vector<Rigidbody*> bodies_;
     bool dirty_ = false;
     ContactTracker contacts_;
+    std::vector<btCollisionObject*> wheelRayObjects_;  // reused by every body's wheels
 };
 
 }  // namespace engine::detail

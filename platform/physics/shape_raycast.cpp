@@ -1,5 +1,8 @@
 #include "platform/physics/shape_raycast.h"
 
+#include "platform/physics/terrain_shape.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include <optional>
@@ -96,6 +99,16 @@ void Cast(const btVector3& from, const btVector3& to, const btCollisionObject& o
             }
             return;
         }
+        case TERRAIN_SHAPE_PROXYTYPE:
+            if (const auto* terrain = dynamic_cast<const TerrainShape*>(&shape)) {
+                const bool frontOnly = (callback.m_flags & btTriangleRaycastCallback::kF_FilterBackfaces) != 0;
+                const auto hit = terrain->Raycast(pose.invXform(from), pose.invXform(to), callback.m_closestHitFraction, frontOnly);
+                if (!hit) return;
+                btCollisionWorld::LocalRayResult result(&object, nullptr, pose.getBasis() * hit->normal, hit->fraction);
+                callback.addSingleResult(result, true);
+                return;
+            }
+            [[fallthrough]];
         default: {
             btTransform rayFrom = btTransform::getIdentity(), rayTo = btTransform::getIdentity();
             rayFrom.setOrigin(from);
@@ -133,12 +146,47 @@ class BroadphaseRay final : public btBroadphaseRayCallback {
     RayResult& callback_;
 };
 
+class Collect final : public btBroadphaseAabbCallback {
+  public:
+    explicit Collect(std::vector<btCollisionObject*>& out) : out_(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        out_.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+
+  private:
+    std::vector<btCollisionObject*>& out_;
+};
+
 }  // namespace
 
 void RaycastWorld(btCollisionWorld& world, const btVector3& from, const btVector3& to, RayResult& callback) {
     if (from == to) return;  // nothing to cross, and no direction for the broadphase
     BroadphaseRay walk(from, to, callback);
     world.getBroadphase()->rayTest(from, to, walk);
+}
+
+void CollectObjects(btCollisionWorld& world, const btVector3& low, const btVector3& high,
+                    std::vector<btCollisionObject*>& out) {
+    out.clear();
+    Collect collect(out);
+    world.getBroadphase()->aabbTest(low, high, collect);
+}
+
+void RaycastObjects(std::span<btCollisionObject* const> objects, const btVector3& from, const btVector3& to,
+                    RayResult& callback) {
+    btVector3 rayLow = from, rayHigh = from;
+    rayLow.setMin(to);
+    rayHigh.setMax(to);
+    for (btCollisionObject* object : objects) {
+        if (callback.m_closestHitFraction == btScalar(0)) return;
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        // The bounds test the broadphase walk would have made, as a box about the ray: the shape
+        // tests below are exact either way.
+        if (!TestAabbAgainstAabb2(rayLow, rayHigh, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        if (callback.needsCollision(proxy))
+            Cast(from, to, *object, *object->getCollisionShape(), object->getWorldTransform(), callback);
+    }
 }
 
 void RaycastShape(const btVector3& from, const btVector3& to, const btCollisionObject& object,

@@ -1,9 +1,8 @@
 #include "platform/physics/terrain_collider.h"
 
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-
 #include "platform/physics/physics_world.h"
 #include "platform/physics/terrain_data_asset.h"
+#include "platform/physics/terrain_shape.h"
 #include "platform/scene/reflection.h"
 
 namespace engine {
@@ -26,9 +25,8 @@ detail::ShapeBuild TerrainCollider::BuildShape(Vector3) const {
     const Vector3 size = data_->size();
     auto heights = std::make_shared<std::vector<float>>(data_->heightFractions());
     for (float& h : *heights) h *= size.y;
-    auto shape = std::make_unique<btHeightfieldTerrainShape>(n, n, heights->data(), 1.0f, 0.0f, size.y, 1, PHY_FLOAT, false);
+    auto shape = std::make_unique<detail::TerrainShape>(n, heights->data(), size.y);
     shape->setLocalScaling(btVector3(size.x / float(n - 1), 1.0f, size.z / float(n - 1)));
-    shape->setUseDiamondSubdivision(false);
     build.shape = std::move(shape);
     build.data = std::move(heights);
     build.offset = {size.x * 0.5f, size.y * 0.5f, size.z * 0.5f};

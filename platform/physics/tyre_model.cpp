@@ -7,8 +7,11 @@
 namespace engine::tyre {
 namespace {
 
-// Enough halvings to place a root within 1/16384 of the slip velocity.
-constexpr int kBisections = 14;
+// Roots are placed within this share of the slip velocity being solved for.
+constexpr float kRootTolerance = 1.0f / 16384.0f;
+// The search halves its bracket at least every third step, so this is never reached on a bracket
+// of finite width; it only bounds the loop on values that are not numbers.
+constexpr int kMaxRootSteps = 64;
 
 float SignOf(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
@@ -18,11 +21,44 @@ float SlipMagnitude(Axis axis, float u, float forwardSpeed) {
                                            : SidewaysSlip(u, forwardSpeed));
 }
 
+// The point where g turns non-negative on [lo, hi], given gLo = g(lo) < 0 <= gHi = g(hi), to within
+// `tolerance`, returned on its non-negative side. g is piecewise smooth here (the curve's pieces, the
+// slip's speed floors), so a bracketed secant (Illinois: an end kept twice has its value halved)
+// needs far fewer evaluations than halving. A secant that has settled moves an end by less than the
+// tolerance while the other end stays far off, so then the point just past it is tried to close the
+// bracket. The first step halves (across the whole range the curve bends too much for a secant to
+// land well), and so does any step after two that did not halve the bracket, so it always shrinks.
 template <typename F>
-float Bisect(float lo, float hi, F&& positiveAtOrAbove) {
-    for (int i = 0; i < kBisections; ++i) {
-        const float mid = 0.5f * (lo + hi);
-        (positiveAtOrAbove(mid) ? hi : lo) = mid;
+float FindRise(float lo, float gLo, float hi, float gHi, float tolerance, F&& g) {
+    if (gLo >= 0.0f) return lo;  // a curve with no rise grips from zero slip
+    int kept = 0;                // > 0: lo kept that many times in a row, < 0: hi
+    auto take = [&](float x) {
+        const float gx = g(x);
+        if (gx >= 0.0f) {
+            hi = x;
+            gHi = gx;
+            kept = kept > 0 ? kept + 1 : 1;
+            if (kept >= 2) gLo *= 0.5f;
+        } else {
+            lo = x;
+            gLo = gx;
+            kept = kept < 0 ? kept - 1 : -1;
+            if (kept <= -2) gHi *= 0.5f;
+        }
+    };
+    float x = hi, oneStepAgo = hi - lo, twoStepsAgo = oneStepAgo;
+    for (int i = 0; i < kMaxRootSteps && hi - lo > tolerance; ++i) {
+        const float previous = x, width = hi - lo;
+        const bool halve = i == 0 || width > 0.5f * twoStepsAgo;
+        twoStepsAgo = oneStepAgo;
+        oneStepAgo = width;
+        x = halve ? 0.5f * (lo + hi) : hi - gHi * (width / (gHi - gLo));
+        if (!(x > lo && x < hi)) x = 0.5f * (lo + hi);
+        take(x);
+        if (hi - lo > tolerance && std::fabs(x - previous) <= tolerance) {
+            const float past = x == hi ? x - 0.5f * tolerance : x + 0.5f * tolerance;
+            if (past > lo && past < hi) take(past);
+        }
     }
     return hi;
 }
@@ -70,11 +106,16 @@ AxisResult SolveSlidingAxis(Axis axis, float u0, float forwardSpeed, float mobil
     // The slip velocity x left after the step satisfies x + mobility * grip(x) = total. Below the
     // curve's extremum that is monotonic; past it there may be a second root, and the tyre keeps
     // the grip side when it can reach it in this step.
-    auto left = [&](float x) { return x + mobility * grip(x) - total >= 0.0f; };
+    auto residual = [&](float x) { return x + mobility * grip(x) - total; };
+    const float tolerance = kRootTolerance * total;
+    auto pastExtremum = [&](float x) { return slip(x) - curve.extremumSlip; };
+    const float slipAtTotal = pastExtremum(total);
+    // At zero slip velocity the slip is zero.
     const float extremum =
-        slip(total) <= curve.extremumSlip ? total
-                                          : Bisect(0.0f, total, [&](float x) { return slip(x) >= curve.extremumSlip; });
-    const float x = left(extremum) ? Bisect(0.0f, extremum, left) : Bisect(extremum, total, left);
+        slipAtTotal <= 0.0f ? total : FindRise(0.0f, -curve.extremumSlip, total, slipAtTotal, tolerance, pastExtremum);
+    const float atExtremum = residual(extremum);
+    const float x = atExtremum >= 0.0f ? FindRise(0.0f, residual(0.0f), extremum, atExtremum, tolerance, residual)
+                                       : FindRise(extremum, atExtremum, total, residual(total), tolerance, residual);
     return {sign * grip(x), sign * x};
 }
 

@@ -9,6 +9,7 @@
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/shape_raycast.h"
 #include "platform/physics/tyre_model.h"
 #include "platform/scene/reflection.h"
 
@@ -70,6 +71,19 @@ btRigidBody* DynamicBodyOf(const Collider& collider) {
     return state.inWorld ? state.rigid.get() : nullptr;
 }
 
+// A wheel's object's world pose. The body's write-back each step leaves its children's cached poses
+// stale; for a wheel right on the body's object (the usual vehicle) the pose comes from the body's
+// cached pose the same way the wheel's own would be rebuilt (parent's matrix times local values),
+// so the step does not rebuild each wheel's matrix.
+struct Frame {
+    Vector3 position;
+    Quaternion rotation;
+};
+Frame FrameOf(const Transform& wheel, const Transform& body) {
+    if (wheel.parent().get() != &body) return {wheel.position(), wheel.rotation()};
+    return {body.localToWorldMatrix().MultiplyPoint3x4(wheel.localPosition()), body.rotation() * wheel.localRotation()};
+}
+
 }  // namespace
 
 void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
@@ -89,14 +103,26 @@ void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
     const std::size_t count = state.wheels.size();
     state.wheelScratch.resize(3 * count);
     const std::span<float> xs(state.wheelScratch.data(), count), zs(xs.data() + count, count), shares(zs.data() + count, count);
+    state.wheelPoses.resize(count);
+    const Transform& bodyTransform = body.transform();
+    btVector3 raysLow(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), raysHigh = -raysLow;
     for (std::size_t i = 0; i < count; ++i) {
         const WheelCollider& wheel = *state.wheels[i];
-        const Transform& t = wheel.transform();
-        const Vector3 local = Quaternion::Inverse(bodyRotation) * (t.position() + t.rotation() * wheel.center_ - com);
+        const Frame frame = FrameOf(wheel.transform(), bodyTransform);
+        const Vector3 origin = frame.position + frame.rotation * wheel.center_;
+        state.wheelPoses[i] = {origin, frame.rotation};
+        const Vector3 local = Quaternion::Inverse(bodyRotation) * (origin - com);
         xs[i] = local.x;
         zs[i] = local.z;
+        const Vector3 end = origin - frame.rotation * Vector3::up * (wheel.suspensionDistance_ + wheel.radius_);
+        for (const Vector3 at : {origin, end}) {
+            raysLow.setMin(ToBt(at));
+            raysHigh.setMax(ToBt(at));
+        }
     }
     tyre::SprungMasses(xs, zs, body.mass_, shares);
+    // One broadphase query for all the wheels' rays.
+    CollectObjects(world_, raysLow, raysHigh, wheelRayObjects_);
 
     const Vector3 gravity = body.useGravity_ ? PhysicsSettings::gravity : Vector3::zero;
     RayFilter filter;
@@ -105,16 +131,14 @@ void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
     for (std::size_t i = 0; i < count; ++i) {
         WheelCollider& wheel = *state.wheels[i];
         wheel.sprungMass_ = shares[i];
-        const Transform& t = wheel.transform();
-        const Quaternion frame = t.rotation();
+        const auto [origin, frame] = state.wheelPoses[i];
         const Vector3 up = frame * Vector3::up;
-        const Vector3 origin = t.position() + frame * wheel.center_;
         const float reach = wheel.suspensionDistance_ + wheel.radius_;
         const float inertia = 0.5f * wheel.mass_ * wheel.radius_ * wheel.radius_;
         tyre::WheelState spin{wheel.radius_, inertia, wheel.dampingRate_, wheel.motorTorque_, wheel.brakeTorque_, wheel.spin_};
 
         RaycastHit ground;
-        if (!RayClosest(origin, origin - up * reach, filter, ground)) {
+        if (!RayClosestAmong(wheelRayObjects_, origin, origin - up * reach, filter, ground)) {
             wheel.grounded_ = false;
             wheel.hit_ = {};
             wheel.extension_ = wheel.suspensionDistance_;
