@@ -101,10 +101,13 @@ void Cast(const btVector3& from, const btVector3& to, const btCollisionObject& o
         }
         case TERRAIN_SHAPE_PROXYTYPE:
             if (const auto* terrain = dynamic_cast<const TerrainShape*>(&shape)) {
-                const bool frontOnly = (callback.m_flags & btTriangleRaycastCallback::kF_FilterBackfaces) != 0;
-                const auto hit = terrain->Raycast(pose.invXform(from), pose.invXform(to), callback.m_closestHitFraction, frontOnly);
+                const bool frontOnly =
+                    (callback.m_flags & btTriangleRaycastCallback::kF_FilterBackfaces) != 0;
+                const auto hit = terrain->Raycast(pose.invXform(from), pose.invXform(to),
+                                                  callback.m_closestHitFraction, frontOnly);
                 if (!hit) return;
-                btCollisionWorld::LocalRayResult result(&object, nullptr, pose.getBasis() * hit->normal, hit->fraction);
+                btCollisionWorld::LocalRayResult result(&object, nullptr, pose.getBasis() * hit->normal,
+                                                        hit->fraction);
                 callback.addSingleResult(result, true);
                 return;
             }
@@ -162,6 +165,19 @@ class Collect final : public btBroadphaseAabbCallback {
 
 void RaycastWorld(btCollisionWorld& world, const btVector3& from, const btVector3& to, RayResult& callback) {
     if (from == to) return;  // nothing to cross, and no direction for the broadphase
+    // A short ray's bounds hold few objects, and one box query finds them for much less than the
+    // broadphase's ray walk costs (scripts cast rays of a metre or two every frame); a long ray's
+    // bounds may hold most of the scene, so it walks.
+    constexpr btScalar kShortRay = 10;
+    if ((to - from).length2() <= kShortRay * kShortRay) {
+        btVector3 low = from, high = from;
+        low.setMin(to);
+        high.setMax(to);
+        std::vector<btCollisionObject*> candidates;
+        CollectObjects(world, low, high, candidates);
+        RaycastObjects(candidates, from, to, callback);
+        return;
+    }
     BroadphaseRay walk(from, to, callback);
     world.getBroadphase()->rayTest(from, to, walk);
 }
