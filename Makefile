@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD_DIR := build/$(PRESET)
 PLAY_ARGS ?=
 
-.PHONY: deps build test play bench clean
+.PHONY: deps build test play bench format-check format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -19,6 +19,13 @@ test: build
 # Headless (virtual clock) when there is no display.
 play: build
 	$(BUILD_DIR)/app/busgame $(if $(DISPLAY),,--headless) $(PLAY_ARGS)
+
+# Every tracked C++ source in the style of .clang-format.
+format-check: deps
+	@bash tools/check-format.sh
+
+format: deps
+	@bash tools/check-format.sh --fix
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

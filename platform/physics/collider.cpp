@@ -67,14 +67,16 @@ static const auto colliderType = RegisterComponent<Collider>("Collider")
                                      .Field("isTrigger", &Collider::SetIsTrigger)
                                      .Field("sharedMaterial", &Collider::SetSharedMaterial);
 
-Collider::Collider() : state_(std::make_unique<detail::ColliderState>()) {}
+Collider::Collider() : state_(std::make_unique<detail::ColliderState>()) {
+}
 
 // A copy starts outside the world with its own shape settings and no material instance.
 Collider::Collider(const Collider& other)
     : Behaviour(other),
       isTrigger_(other.isTrigger_),
       sharedMaterial_(other.sharedMaterial_),
-      state_(std::make_unique<detail::ColliderState>()) {}
+      state_(std::make_unique<detail::ColliderState>()) {
+}
 
 Collider::~Collider() {
     if (state_->live)
@@ -121,7 +123,9 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     return world->RayAgainst(*this, ray.origin, ray.GetPoint(reach), hit);
 }
 
-void Collider::OnEnable() { detail::PhysicsWorld::Instance().ColliderLive(*this); }
+void Collider::OnEnable() {
+    detail::PhysicsWorld::Instance().ColliderLive(*this);
+}
 
 void Collider::OnDisable() {
     if (auto* world = detail::PhysicsWorld::Existing()) world->ColliderGone(*this);

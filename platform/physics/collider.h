@@ -31,7 +31,7 @@ struct ShapeBuild;
 }  // namespace detail
 
 class Collider : public Behaviour {
-public:
+  public:
     ~Collider() override;
 
     // Role
@@ -49,7 +49,7 @@ public:
     // Queries: the closest hit of the ray on this collider alone, triggers included.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
-protected:
+  protected:
     Collider();
     Collider(const Collider& other);
 
@@ -58,7 +58,7 @@ protected:
     // Subclasses call this from their shape setters.
     void ShapeChanged();
 
-private:
+  private:
     friend class detail::PhysicsWorld;
 
     // The shape at the given world scale, or none (a wheel has no shape of its own).

@@ -27,8 +27,9 @@ struct ContactPoint {
 };
 
 class Collision {
-public:
-    Collision(Ref<Collider> other, Vector3 relativeVelocity, Vector3 impulse, std::vector<ContactPoint> contacts);
+  public:
+    Collision(Ref<Collider> other, Vector3 relativeVelocity, Vector3 impulse,
+              std::vector<ContactPoint> contacts);
 
     // The other side
     Ref<Collider> collider() const { return collider_; }
@@ -45,7 +46,7 @@ public:
     // Throws std::out_of_range for a bad index.
     const ContactPoint& GetContact(int index) const { return contacts_.at(static_cast<std::size_t>(index)); }
 
-private:
+  private:
     Ref<Collider> collider_;
     Vector3 relativeVelocity_;
     Vector3 impulse_;

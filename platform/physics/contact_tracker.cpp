@@ -34,13 +34,15 @@ btVector3 PointVelocity(const btCollisionObject* object, const btVector3& point)
 std::vector<MonoBehaviour*> Recipients(const Collider& collider) {
     std::vector<MonoBehaviour*> scripts = collider.gameObject().GetComponents<MonoBehaviour>();
     if (auto body = collider.attachedRigidbody(); body && &body->gameObject() != &collider.gameObject())
-        for (MonoBehaviour* script : body->gameObject().GetComponents<MonoBehaviour>()) scripts.push_back(script);
+        for (MonoBehaviour* script : body->gameObject().GetComponents<MonoBehaviour>())
+            scripts.push_back(script);
     return scripts;
 }
 
 }  // namespace
 
-std::map<ContactTracker::Key, ContactTracker::Touch> ContactTracker::Scan(PhysicsWorld& world, const Collider* excluded) {
+std::map<ContactTracker::Key, ContactTracker::Touch> ContactTracker::Scan(PhysicsWorld& world,
+                                                                          const Collider* excluded) {
     std::map<Key, Touch> found;
     btDispatcher& dispatcher = *world.bullet().getDispatcher();
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
@@ -74,8 +76,8 @@ std::map<ContactTracker::Key, ContactTracker::Touch> ContactTracker::Scan(Physic
             touch.minGap = std::min(touch.minGap, point.getDistance());
             if (key.trigger || touch.contacts.size() >= kMaxContactsPerPair) continue;
             const btVector3 normal = swapped ? -normalTowards0 : normalTowards0;
-            touch.contacts.push_back({FromBt(where), FromBt(normal), point.getDistance(), Ref<Collider>(swapped ? c1 : c0),
-                                      Ref<Collider>(swapped ? c0 : c1)});
+            touch.contacts.push_back({FromBt(where), FromBt(normal), point.getDistance(),
+                                      Ref<Collider>(swapped ? c1 : c0), Ref<Collider>(swapped ? c0 : c1)});
             touch.impulse += FromBt(normal * point.getAppliedImpulse());
         }
     }
@@ -164,9 +166,15 @@ void ContactTracker::Send(const Message& message) {
                 if (script == nullptr || !touch.b || !touch.a) continue;
                 InvokeGuarded(*script, [&] {
                     switch (message.phase) {
-                        case Phase::Enter: script->OnTriggerEnter(other); break;
-                        case Phase::Stay: script->OnTriggerStay(other); break;
-                        case Phase::Exit: script->OnTriggerExit(other); break;
+                        case Phase::Enter:
+                            script->OnTriggerEnter(other);
+                            break;
+                        case Phase::Stay:
+                            script->OnTriggerStay(other);
+                            break;
+                        case Phase::Exit:
+                            script->OnTriggerExit(other);
+                            break;
                     }
                 });
             }
@@ -185,9 +193,15 @@ void ContactTracker::Send(const Message& message) {
             if (script == nullptr || !touch.b || !touch.a) continue;
             InvokeGuarded(*script, [&] {
                 switch (message.phase) {
-                    case Phase::Enter: script->OnCollisionEnter(collision); break;
-                    case Phase::Stay: script->OnCollisionStay(collision); break;
-                    case Phase::Exit: script->OnCollisionExit(collision); break;
+                    case Phase::Enter:
+                        script->OnCollisionEnter(collision);
+                        break;
+                    case Phase::Stay:
+                        script->OnCollisionStay(collision);
+                        break;
+                    case Phase::Exit:
+                        script->OnCollisionExit(collision);
+                        break;
                 }
             });
         }

@@ -30,12 +30,12 @@ namespace engine::detail {
 class PhysicsWorld;
 
 class ContactTracker {
-public:
+  public:
     void AfterStep(PhysicsWorld& world);
     void ColliderLeaving(PhysicsWorld& world, Collider& collider);
     void Clear();
 
-private:
+  private:
     struct Key {
         int a = 0;
         int b = 0;

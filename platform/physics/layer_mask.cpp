@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 32> kLayerNames{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+constexpr std::array<std::string_view, 32> kLayerNames{"Default", "TransparentFX", "Ignore Raycast",
+                                                       "",        "Water",         "UI"};
 
 }  // namespace
 

@@ -12,13 +12,13 @@
 namespace engine {
 
 class MeshCollider final : public Collider {
-public:
+  public:
     std::shared_ptr<const CollisionMesh> sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh);
     bool convex() const { return convex_; }
     void SetConvex(bool value);
 
-private:
+  private:
     detail::ShapeBuild BuildShape(Vector3 scale) const override;
     std::shared_ptr<const CollisionMesh> mesh_;
     bool convex_ = false;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class PhysicMaterial final : public Object {
-public:
+  public:
     explicit PhysicMaterial(std::string name = {}) : Object(std::move(name)) {}
     PhysicMaterial(const PhysicMaterial& other) = default;
 

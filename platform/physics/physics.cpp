@@ -15,8 +15,9 @@ namespace {
 detail::RayFilter FilterFor(int layerMask, QueryTriggerInteraction triggers) {
     detail::RayFilter filter;
     filter.layerMask = layerMask;
-    filter.triggers = triggers == QueryTriggerInteraction::Collide ||
-                      (triggers == QueryTriggerInteraction::UseGlobal && detail::PhysicsSettings::queriesHitTriggers);
+    filter.triggers =
+        triggers == QueryTriggerInteraction::Collide ||
+        (triggers == QueryTriggerInteraction::UseGlobal && detail::PhysicsSettings::queriesHitTriggers);
     return filter;
 }
 
@@ -33,15 +34,21 @@ Vector3 RayEnd(Vector3 origin, Vector3 direction, float maxDistance) {
 
 }  // namespace
 
-Vector3 Physics::gravity() { return detail::PhysicsSettings::gravity; }
+Vector3 Physics::gravity() {
+    return detail::PhysicsSettings::gravity;
+}
 
 void Physics::SetGravity(Vector3 value) {
     detail::PhysicsSettings::gravity = value;
     if (auto* world = detail::PhysicsWorld::Existing()) world->bullet().setGravity(detail::ToBt(value));
 }
 
-bool Physics::queriesHitTriggers() { return detail::PhysicsSettings::queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool value) { detail::PhysicsSettings::queriesHitTriggers = value; }
+bool Physics::queriesHitTriggers() {
+    return detail::PhysicsSettings::queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool value) {
+    detail::PhysicsSettings::queriesHitTriggers = value;
+}
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
@@ -53,7 +60,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
                       QueryTriggerInteraction triggers) {
     detail::PhysicsWorld* world = QueryWorld();
     if (world == nullptr || direction.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return false;
-    return world->RayClosest(origin, RayEnd(origin, direction, maxDistance), FilterFor(layerMask, triggers), hit);
+    return world->RayClosest(origin, RayEnd(origin, direction, maxDistance), FilterFor(layerMask, triggers),
+                             hit);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
@@ -61,8 +69,8 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction triggers) {
     detail::PhysicsWorld* world = QueryWorld();
     if (world == nullptr || direction.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return {};
     return world->RayAll(origin, RayEnd(origin, direction, maxDistance), FilterFor(layerMask, triggers));
@@ -72,7 +80,9 @@ void Physics::Simulate(float step) {
     if (auto* world = detail::PhysicsWorld::Existing()) world->Step(step);
 }
 
-Ref<Rigidbody> RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : Ref<Rigidbody>(); }
+Ref<Rigidbody> RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : Ref<Rigidbody>();
+}
 
 Ref<Transform> RaycastHit::transform() const {
     return collider ? Ref<Transform>(&collider->transform()) : Ref<Transform>();

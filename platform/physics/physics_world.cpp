@@ -27,7 +27,8 @@ std::unique_ptr<PhysicsWorld>& Slot() {
 
 void RegisterHooksOnce() {
     static const bool registered = [] {
-        FrameHooks::Add(FramePhase::PhysicsStep, "physics", [] { Physics::Simulate(Time::fixedDeltaTime()); });
+        FrameHooks::Add(FramePhase::PhysicsStep, "physics",
+                        [] { Physics::Simulate(Time::fixedDeltaTime()); });
         FrameHooks::Add(FramePhase::Reset, "physics", [] {
             PhysicsWorld::Drop();
             PhysicsSettings::Reset();
@@ -41,7 +42,9 @@ void RegisterHooksOnce() {
 constexpr btScalar kSleepLinear = 0.05f;
 constexpr btScalar kSleepAngular = 0.05f;
 
-bool IsDynamic(const Rigidbody* body) { return body != nullptr && !body->isKinematic(); }
+bool IsDynamic(const Rigidbody* body) {
+    return body != nullptr && !body->isKinematic();
+}
 
 ObjectLink* LinkOf(const btCollisionObject* object) {
     return object != nullptr ? static_cast<ObjectLink*>(object->getUserPointer()) : nullptr;
@@ -50,7 +53,7 @@ ObjectLink* LinkOf(const btCollisionObject* object) {
 // Pairs Bullet should look at: never a body with its own triggers; static or kinematic against
 // static or kinematic only when a trigger with a body is involved (nothing else can report).
 class OverlapFilter final : public btOverlapFilterCallback {
-public:
+  public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         const ObjectLink* a = LinkOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
         const ObjectLink* b = LinkOf(static_cast<btCollisionObject*>(proxy1->m_clientObject));
@@ -76,9 +79,13 @@ bool CombineSurfaces(btManifoldPoint& point, const btCollisionObjectWrapper* wra
     return true;
 }
 
-btTransform PoseOf(const Transform& transform) { return ToBt(transform.position(), transform.rotation()); }
+btTransform PoseOf(const Transform& transform) {
+    return ToBt(transform.position(), transform.rotation());
+}
 
-btTransform Shift(Vector3 offset) { return btTransform(btQuaternion::getIdentity(), ToBt(offset)); }
+btTransform Shift(Vector3 offset) {
+    return btTransform(btQuaternion::getIdentity(), ToBt(offset));
+}
 
 }  // namespace
 
@@ -89,9 +96,13 @@ PhysicsWorld& PhysicsWorld::Instance() {
     return *slot;
 }
 
-PhysicsWorld* PhysicsWorld::Existing() { return Slot().get(); }
+PhysicsWorld* PhysicsWorld::Existing() {
+    return Slot().get();
+}
 
-void PhysicsWorld::Drop() { Slot().reset(); }
+void PhysicsWorld::Drop() {
+    Slot().reset();
+}
 
 PhysicsWorld::PhysicsWorld() : filter_(std::make_unique<OverlapFilter>()) {
     world_.getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -114,9 +125,13 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-const PhysicMaterial& PhysicsWorld::SurfaceOf(const Collider& collider) { return collider.surface(); }
+const PhysicMaterial& PhysicsWorld::SurfaceOf(const Collider& collider) {
+    return collider.surface();
+}
 
-const BodyState& PhysicsWorld::StateOf(const Rigidbody& body) { return *body.state_; }
+const BodyState& PhysicsWorld::StateOf(const Rigidbody& body) {
+    return *body.state_;
+}
 
 // ---- Components coming and going
 
@@ -190,7 +205,8 @@ void PhysicsWorld::BodyCenterOfMassChanged(Rigidbody& body) {
         for (int i = 0; i < compound->getNumChildShapes(); ++i) {
             const Collider* child = state.children[static_cast<std::size_t>(i)];
             if (child == nullptr) continue;
-            compound->updateChildTransform(i, Shift(-com) * child->state_->inObject, i + 1 == compound->getNumChildShapes());
+            compound->updateChildTransform(i, Shift(-com) * child->state_->inObject,
+                                           i + 1 == compound->getNumChildShapes());
         }
     }
     const btTransform moved = object * Shift(com);
@@ -226,15 +242,16 @@ void PhysicsWorld::Refresh() {
     for (Collider* collider : colliders_) {
         ColliderState& state = *collider->state_;
         Rigidbody* body = nullptr;
-        for (const Transform* at = &collider->transform(); at != nullptr && body == nullptr; at = at->parent().get()) {
+        for (const Transform* at = &collider->transform(); at != nullptr && body == nullptr;
+             at = at->parent().get()) {
             auto found = at->gameObject().GetComponent<Rigidbody>();
             if (found && found->state_->live) body = found.get();
         }
         const bool wheel = dynamic_cast<WheelCollider*>(collider) != nullptr;
-        const ColliderRole wanted = wheel ? ColliderRole::Wheel
-                                 : body == nullptr ? ColliderRole::Static
-                                 : collider->isTrigger() ? ColliderRole::Rider
-                                                         : ColliderRole::Child;
+        const ColliderRole wanted = wheel                   ? ColliderRole::Wheel
+                                    : body == nullptr       ? ColliderRole::Static
+                                    : collider->isTrigger() ? ColliderRole::Rider
+                                                            : ColliderRole::Child;
         if (state.placement == wanted && state.body == body && !state.shapeDirty) continue;
         Unplace(*collider);
         state.body = body;
@@ -250,7 +267,8 @@ void PhysicsWorld::Place(Collider& collider) {
     state.shapeDirty = false;
     state.link = {state.body, &collider};
     if (state.placement == ColliderRole::Wheel) {
-        if (state.body != nullptr) state.body->state_->wheels.push_back(static_cast<WheelCollider*>(&collider));
+        if (state.body != nullptr)
+            state.body->state_->wheels.push_back(static_cast<WheelCollider*>(&collider));
         return;
     }
     const Transform& transform = collider.transform();
@@ -278,8 +296,9 @@ void PhysicsWorld::Place(Collider& collider) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         object->setActivationState(DISABLE_DEACTIVATION);
         const BodyState& body = *state.body->state_;
-        object->setWorldTransform(body.rigid && body.inWorld ? body.rigid->getWorldTransform() * Shift(-body.com) * state.inObject
-                                                             : PoseOf(transform) * Shift(state.build.offset));
+        object->setWorldTransform(body.rigid && body.inWorld
+                                      ? body.rigid->getWorldTransform() * Shift(-body.com) * state.inObject
+                                      : PoseOf(transform) * Shift(state.build.offset));
     } else {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
         object->setActivationState(ISLAND_SLEEPING);
@@ -304,13 +323,19 @@ void PhysicsWorld::Unplace(Collider& collider) {
         BodyState& body = *state.body->state_;
         switch (state.placement) {
             case ColliderRole::Child:
-                std::replace(body.children.begin(), body.children.end(), &collider, static_cast<Collider*>(nullptr));
+                std::replace(body.children.begin(), body.children.end(), &collider,
+                             static_cast<Collider*>(nullptr));
                 body.needsBuild = true;
                 dirty_ = true;
                 break;
-            case ColliderRole::Rider: std::erase(body.riders, &collider); break;
-            case ColliderRole::Wheel: std::erase(body.wheels, static_cast<WheelCollider*>(&collider)); break;
-            default: break;
+            case ColliderRole::Rider:
+                std::erase(body.riders, &collider);
+                break;
+            case ColliderRole::Wheel:
+                std::erase(body.wheels, static_cast<WheelCollider*>(&collider));
+                break;
+            default:
+                break;
         }
     }
     if (auto* wheel = dynamic_cast<WheelCollider*>(&collider)) {
@@ -472,7 +497,8 @@ void PhysicsWorld::PreTick(btDynamicsWorld* world, btScalar dt) {
         state.stepLinear = rigid.getLinearVelocity();
         state.stepAngular = rigid.getAngularVelocity();
         const btTransform frame = rigid.getWorldTransform() * Shift(-state.com);
-        for (Collider* rider : state.riders) rider->state_->object->setWorldTransform(frame * rider->state_->inObject);
+        for (Collider* rider : state.riders)
+            rider->state_->object->setWorldTransform(frame * rider->state_->inObject);
         if (!state.wheels.empty()) self.SimulateWheels(*body, dt);
     }
 }
@@ -513,7 +539,7 @@ void PhysicsWorld::Step(float dt) {
 namespace {
 
 class RayCallback final : public btCollisionWorld::RayResultCallback {
-public:
+  public:
     RayCallback(const RayFilter& filter, const btVector3& from, const btVector3& to, bool all)
         : filter_(filter), from_(from), to_(to), all_(all) {
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
@@ -533,9 +559,10 @@ public:
         if (collider->isTrigger() && !filter_.triggers) return m_closestHitFraction;
         if (((1u << (collider->gameObject().layer() & 31)) & static_cast<unsigned>(filter_.layerMask)) == 0)
             return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         RaycastHit hit;
         hit.point = FromBt(from_.lerp(to_, result.m_hitFraction));
         hit.normal = FromBt(normal.normalized());
@@ -554,7 +581,7 @@ public:
     std::vector<RaycastHit> hits;  // every hit, when asked for all
     RaycastHit closest;
 
-private:
+  private:
     const RayFilter& filter_;
     btVector3 from_, to_;
     bool all_;
@@ -590,7 +617,7 @@ std::vector<RaycastHit> PhysicsWorld::RayAll(Vector3 from, Vector3 to, const Ray
 bool PhysicsWorld::RayAgainst(const Collider& collider, Vector3 from, Vector3 to, RaycastHit& hit) {
     const ColliderState& state = *collider.state_;
     if (!state.build.shape) return false;
-    const btCollisionObject* owner = state.object ? state.object.get()
+    const btCollisionObject* owner = state.object            ? state.object.get()
                                      : state.body != nullptr ? state.body->state_->rigid.get()
                                                              : nullptr;
     if (owner == nullptr) return false;

@@ -78,9 +78,9 @@ struct BodyState {
     std::vector<Collider*> children;  // by compound child index; null once a child has left
     std::vector<Collider*> riders;
     std::vector<WheelCollider*> wheels;
-    std::vector<float> wheelScratch;  // the wheels' positions and shares, kept to spare allocations
+    std::vector<float> wheelScratch;    // the wheels' positions and shares, kept to spare allocations
     std::vector<WheelPose> wheelPoses;  // likewise
-    Vector3 com;  // in use, object frame
+    Vector3 com;                        // in use, object frame
     std::uint64_t seenVersion = ~0ull;
     btVector3 stepLinear{0, 0, 0};  // velocities as the current step began
     btVector3 stepAngular{0, 0, 0};
@@ -93,7 +93,7 @@ struct RayFilter {
 };
 
 class PhysicsWorld {
-public:
+  public:
     static PhysicsWorld& Instance();
     static PhysicsWorld* Existing();
     static void Drop();
@@ -109,7 +109,7 @@ public:
     void ColliderChanged(Collider& collider);
     void BodyLive(Rigidbody& body);
     void BodyGone(Rigidbody& body);
-    void BodyChanged(Rigidbody& body);          // kind, mass, constraints, gravity: rebuild
+    void BodyChanged(Rigidbody& body);  // kind, mass, constraints, gravity: rebuild
     void BodyCenterOfMassChanged(Rigidbody& body);
 
     // Places what changed since the last call.
@@ -132,7 +132,7 @@ public:
     // The pose Bullet has for the collider (placed colliders only).
     static btTransform ColliderWorldTransform(const Collider& collider);
 
-private:
+  private:
     static void PreTick(btDynamicsWorld* world, btScalar dt);
     static void PostTick(btDynamicsWorld* world, btScalar dt);
 

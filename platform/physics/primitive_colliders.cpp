@@ -26,7 +26,9 @@ static const auto capsuleColliderType = RegisterComponent<CapsuleCollider>("Caps
 
 namespace {
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 }  // namespace
 
@@ -82,7 +84,9 @@ detail::ShapeBuild CapsuleCollider::BuildShape(Vector3 scale) const {
     detail::ShapeBuild build;
     const Vector3 s = Abs(scale);
     const float along = direction_ == 0 ? s.x : direction_ == 1 ? s.y : s.z;
-    const float across = direction_ == 0 ? std::max(s.y, s.z) : direction_ == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+    const float across = direction_ == 0   ? std::max(s.y, s.z)
+                         : direction_ == 1 ? std::max(s.x, s.z)
+                                           : std::max(s.x, s.y);
     const float radius = radius_ * across;
     const float cylinder = std::max(height_ * along - 2.0f * radius, 0.0f);
     if (direction_ == 0)

@@ -8,33 +8,33 @@
 namespace engine {
 
 class BoxCollider final : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 value);
     Vector3 size() const { return size_; }
     void SetSize(Vector3 value);
 
-private:
+  private:
     detail::ShapeBuild BuildShape(Vector3 scale) const override;
     Vector3 center_;
     Vector3 size_ = Vector3::one;
 };
 
 class SphereCollider final : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 value);
     float radius() const { return radius_; }
     void SetRadius(float value);
 
-private:
+  private:
     detail::ShapeBuild BuildShape(Vector3 scale) const override;
     Vector3 center_;
     float radius_ = 0.5f;
 };
 
 class CapsuleCollider final : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 value);
     float radius() const { return radius_; }
@@ -46,7 +46,7 @@ public:
     int direction() const { return direction_; }
     void SetDirection(int value);
 
-private:
+  private:
     detail::ShapeBuild BuildShape(Vector3 scale) const override;
     Vector3 center_;
     float radius_ = 0.5f;

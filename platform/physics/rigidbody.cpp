@@ -41,7 +41,8 @@ btVector3 WorldInertiaTimes(const btRigidBody& rigid, const btVector3& angular) 
 
 }  // namespace
 
-Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) {}
+Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) {
+}
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other),
@@ -56,14 +57,17 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       centerOfMass_(other.centerOfMass_),
       velocity_(other.velocity()),
       angularVelocity_(other.angularVelocity()),
-      state_(std::make_unique<detail::BodyState>()) {}
+      state_(std::make_unique<detail::BodyState>()) {
+}
 
 Rigidbody::~Rigidbody() {
     if (state_->live)
         if (auto* world = detail::PhysicsWorld::Existing()) world->BodyGone(*this);
 }
 
-void Rigidbody::OnEnable() { detail::PhysicsWorld::Instance().BodyLive(*this); }
+void Rigidbody::OnEnable() {
+    detail::PhysicsWorld::Instance().BodyLive(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (auto* world = detail::PhysicsWorld::Existing()) world->BodyGone(*this);
@@ -76,7 +80,8 @@ void Rigidbody::SetMass(float value) {
     if (state_->inWorld && !isKinematic_) {
         btVector3 inertia(1, 1, 1);
         state_->shape->calculateLocalInertia(mass_, inertia);
-        if (dynamic_cast<btEmptyShape*>(state_->shape.get()) != nullptr) inertia = btVector3(1, 1, 1) * (0.1f * mass_);
+        if (dynamic_cast<btEmptyShape*>(state_->shape.get()) != nullptr)
+            inertia = btVector3(1, 1, 1) * (0.1f * mass_);
         state_->rigid->setMassProps(mass_, inertia);
         state_->rigid->updateInertiaTensor();
     }
@@ -175,7 +180,8 @@ Vector3 Rigidbody::position() const {
 }
 
 Quaternion Rigidbody::rotation() const {
-    return state_->inWorld ? FromBt(state_->rigid->getWorldTransform().getRotation()) : transform().rotation();
+    return state_->inWorld ? FromBt(state_->rigid->getWorldTransform().getRotation())
+                           : transform().rotation();
 }
 
 // ---- Forces
@@ -185,28 +191,48 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     btRigidBody& rigid = *state_->rigid;
     rigid.activate();
     switch (mode) {
-        case ForceMode::Force: rigid.applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: rigid.applyCentralForce(ToBt(force * mass_)); break;
-        case ForceMode::Impulse: rigid.applyCentralImpulse(ToBt(force)); break;
-        case ForceMode::VelocityChange: rigid.applyCentralImpulse(ToBt(force * mass_)); break;
+        case ForceMode::Force:
+            rigid.applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            rigid.applyCentralForce(ToBt(force * mass_));
+            break;
+        case ForceMode::Impulse:
+            rigid.applyCentralImpulse(ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            rigid.applyCentralImpulse(ToBt(force * mass_));
+            break;
     }
 }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(rotation() * force, mode); }
+void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
+    AddForce(rotation() * force, mode);
+}
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!state_->inWorld || isKinematic_ || torque.sqrMagnitude() == 0.0f) return;
     btRigidBody& rigid = *state_->rigid;
     rigid.activate();
     switch (mode) {
-        case ForceMode::Force: rigid.applyTorque(ToBt(torque)); break;
-        case ForceMode::Acceleration: rigid.applyTorque(WorldInertiaTimes(rigid, ToBt(torque))); break;
-        case ForceMode::Impulse: rigid.applyTorqueImpulse(ToBt(torque)); break;
-        case ForceMode::VelocityChange: rigid.applyTorqueImpulse(WorldInertiaTimes(rigid, ToBt(torque))); break;
+        case ForceMode::Force:
+            rigid.applyTorque(ToBt(torque));
+            break;
+        case ForceMode::Acceleration:
+            rigid.applyTorque(WorldInertiaTimes(rigid, ToBt(torque)));
+            break;
+        case ForceMode::Impulse:
+            rigid.applyTorqueImpulse(ToBt(torque));
+            break;
+        case ForceMode::VelocityChange:
+            rigid.applyTorqueImpulse(WorldInertiaTimes(rigid, ToBt(torque)));
+            break;
     }
 }
 
-void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
+void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
+    AddTorque(rotation() * torque, mode);
+}
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
     if (!state_->inWorld || isKinematic_ || force.sqrMagnitude() == 0.0f) return;
@@ -214,16 +240,26 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
     rigid.activate();
     const btVector3 arm = ToBt(position) - rigid.getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: rigid.applyForce(ToBt(force), arm); break;
-        case ForceMode::Acceleration: rigid.applyForce(ToBt(force * mass_), arm); break;
-        case ForceMode::Impulse: rigid.applyImpulse(ToBt(force), arm); break;
-        case ForceMode::VelocityChange: rigid.applyImpulse(ToBt(force * mass_), arm); break;
+        case ForceMode::Force:
+            rigid.applyForce(ToBt(force), arm);
+            break;
+        case ForceMode::Acceleration:
+            rigid.applyForce(ToBt(force * mass_), arm);
+            break;
+        case ForceMode::Impulse:
+            rigid.applyImpulse(ToBt(force), arm);
+            break;
+        case ForceMode::VelocityChange:
+            rigid.applyImpulse(ToBt(force * mass_), arm);
+            break;
     }
 }
 
 // ---- Sleeping
 
-bool Rigidbody::IsSleeping() const { return state_->inWorld && !isKinematic_ && !state_->rigid->isActive(); }
+bool Rigidbody::IsSleeping() const {
+    return state_->inWorld && !isKinematic_ && !state_->rigid->isActive();
+}
 
 void Rigidbody::Sleep() {
     if (!state_->inWorld || isKinematic_) return;

@@ -47,7 +47,7 @@ constexpr bool HasFlag(RigidbodyConstraints value, RigidbodyConstraints flag) {
 }
 
 class Rigidbody final : public Component {
-public:
+  public:
     Rigidbody();
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
@@ -101,7 +101,7 @@ public:
     void Sleep();
     void WakeUp();
 
-private:
+  private:
     friend class detail::PhysicsWorld;
 
     void OnEnable() override;

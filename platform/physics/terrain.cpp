@@ -31,11 +31,16 @@ float Terrain::SampleHeight(Vector3 worldPosition) const {
     if (!data_) return 0.0f;
     const Vector3 corner = transform().position();
     const Vector3 size = data_->size();
-    return data_->GetInterpolatedHeight((worldPosition.x - corner.x) / size.x, (worldPosition.z - corner.z) / size.z);
+    return data_->GetInterpolatedHeight((worldPosition.x - corner.x) / size.x,
+                                        (worldPosition.z - corner.z) / size.z);
 }
 
-void Terrain::OnEnable() { LiveTerrains().push_back(this); }
+void Terrain::OnEnable() {
+    LiveTerrains().push_back(this);
+}
 
-void Terrain::OnDisable() { std::erase(LiveTerrains(), this); }
+void Terrain::OnDisable() {
+    std::erase(LiveTerrains(), this);
+}
 
 }  // namespace engine

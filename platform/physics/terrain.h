@@ -11,7 +11,7 @@
 namespace engine {
 
 class Terrain final : public Behaviour {
-public:
+  public:
     static Ref<Terrain> activeTerrain();
 
     std::shared_ptr<TerrainData> terrainData() const { return data_; }
@@ -19,7 +19,7 @@ public:
     // Height of the ground under a world position, relative to the terrain's position.
     float SampleHeight(Vector3 worldPosition) const;
 
-private:
+  private:
     void OnEnable() override;
     void OnDisable() override;
 

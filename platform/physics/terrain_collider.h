@@ -10,11 +10,11 @@
 namespace engine {
 
 class TerrainCollider final : public Collider {
-public:
+  public:
     std::shared_ptr<TerrainData> terrainData() const { return data_; }
     void SetTerrainData(std::shared_ptr<TerrainData> data);
 
-private:
+  private:
     detail::ShapeBuild BuildShape(Vector3 scale) const override;
     std::shared_ptr<TerrainData> data_;
 };

@@ -34,7 +34,7 @@ struct AlphaMap {
 };
 
 class TerrainData final : public Object {
-public:
+  public:
     explicit TerrainData(std::string name = "TerrainData");
 
     struct LoadResult;
@@ -64,7 +64,7 @@ public:
     // nearest edge cell and nothing is ever read outside the map. Empty when there are no layers.
     AlphaMap GetAlphamaps(int x, int y, int width, int height) const;
 
-private:
+  private:
     Vector3 size_{1000.0f, 600.0f, 1000.0f};
     int resolution_ = 2;
     std::vector<float> heights_ = std::vector<float>(4, 0.0f);

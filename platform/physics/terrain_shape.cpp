@@ -21,9 +21,11 @@ TerrainShape::TerrainShape(int resolution, const float* heights, float maxHeight
     setUseDiamondSubdivision(false);
 }
 
-std::optional<TerrainShape::Hit> TerrainShape::CrossCell(int x, int z, const btVector3& from, const btVector3& along,
-                                                         btScalar maxFraction, bool frontOnly) const {
-    const btScalar h00 = Height(x, z), h10 = Height(x + 1, z), h01 = Height(x, z + 1), h11 = Height(x + 1, z + 1);
+std::optional<TerrainShape::Hit> TerrainShape::CrossCell(int x, int z, const btVector3& from,
+                                                         const btVector3& along, btScalar maxFraction,
+                                                         bool frontOnly) const {
+    const btScalar h00 = Height(x, z), h10 = Height(x + 1, z), h01 = Height(x, z + 1),
+                   h11 = Height(x + 1, z + 1);
     // The two triangles as planes y = h + du * (X - X0) + dv * (Z - Z0) through a corner of each.
     struct Plane {
         btScalar h, du, dv, x0, z0;
@@ -33,14 +35,17 @@ std::optional<TerrainShape::Hit> TerrainShape::CrossCell(int x, int z, const btV
                              {h11, h11 - h01, h11 - h10, btScalar(x + 1), btScalar(z + 1), false}};
     std::optional<Hit> best;
     for (const Plane& p : planes) {
-        auto above = [&](const btVector3& at) { return at.y() - (p.h + p.du * (at.x() - p.x0) + p.dv * (at.z() - p.z0)); };
+        auto above = [&](const btVector3& at) {
+            return at.y() - (p.h + p.du * (at.x() - p.x0) + p.dv * (at.z() - p.z0));
+        };
         const btScalar start = above(from), end = above(from + along);
         const bool down = start > 0 && end < 0;
         if (!down && (frontOnly || !(start < 0 && end > 0))) continue;
         const btScalar t = start / (start - end);
         if (t >= maxFraction || (best && t >= best->fraction)) continue;
         const btScalar u = from.x() + t * along.x() - btScalar(x), v = from.z() + t * along.z() - btScalar(z);
-        const bool inCell = u >= -kCellSlack && u <= 1 + kCellSlack && v >= -kCellSlack && v <= 1 + kCellSlack;
+        const bool inCell =
+            u >= -kCellSlack && u <= 1 + kCellSlack && v >= -kCellSlack && v <= 1 + kCellSlack;
         const bool inTriangle = p.lower ? u + v <= 1 + kCellSlack : u + v >= 1 - kCellSlack;
         if (!inCell || !inTriangle) continue;
         const btVector3 up(-p.du, 1, -p.dv);
@@ -49,8 +54,8 @@ std::optional<TerrainShape::Hit> TerrainShape::CrossCell(int x, int z, const btV
     return best;
 }
 
-std::optional<TerrainShape::Hit> TerrainShape::Raycast(const btVector3& from, const btVector3& to, btScalar maxFraction,
-                                                       bool frontOnly) const {
+std::optional<TerrainShape::Hit> TerrainShape::Raycast(const btVector3& from, const btVector3& to,
+                                                       btScalar maxFraction, bool frontOnly) const {
     const btVector3& scale = m_localScaling;
     if (!(scale.x() > 0 && scale.y() > 0 && scale.z() > 0) || resolution_ < 2) return std::nullopt;
     // Into sample units: x and z count samples from the field's corner, y is a raw height.

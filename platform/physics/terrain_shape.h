@@ -16,7 +16,7 @@
 namespace engine::detail {
 
 class TerrainShape final : public btHeightfieldTerrainShape {
-public:
+  public:
     TerrainShape(int resolution, const float* heights, float maxHeight);
 
     struct Hit {
@@ -25,12 +25,13 @@ public:
     };
     // Where from -> to (in the shape's frame, scaling applied) first crosses the surface below
     // `maxFraction`: downwards through the top, or also upwards from beneath unless `frontOnly`.
-    std::optional<Hit> Raycast(const btVector3& from, const btVector3& to, btScalar maxFraction, bool frontOnly) const;
+    std::optional<Hit> Raycast(const btVector3& from, const btVector3& to, btScalar maxFraction,
+                               bool frontOnly) const;
 
-private:
+  private:
     float Height(int x, int z) const { return heights_[z * resolution_ + x]; }
-    std::optional<Hit> CrossCell(int x, int z, const btVector3& from, const btVector3& along, btScalar maxFraction,
-                                 bool frontOnly) const;
+    std::optional<Hit> CrossCell(int x, int z, const btVector3& from, const btVector3& along,
+                                 btScalar maxFraction, bool frontOnly) const;
 
     int resolution_;
     const float* heights_;

@@ -13,7 +13,9 @@ constexpr float kRootTolerance = 1.0f / 16384.0f;
 // of finite width; it only bounds the loop on values that are not numbers.
 constexpr int kMaxRootSteps = 64;
 
-float SignOf(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+float SignOf(float v) {
+    return v < 0.0f ? -1.0f : 1.0f;
+}
 
 // |slip| when the tyre's slip velocity along `axis` is u (sign included).
 float SlipMagnitude(Axis axis, float u, float forwardSpeed) {
@@ -111,17 +113,20 @@ AxisResult SolveSlidingAxis(Axis axis, float u0, float forwardSpeed, float mobil
     auto pastExtremum = [&](float x) { return slip(x) - curve.extremumSlip; };
     const float slipAtTotal = pastExtremum(total);
     // At zero slip velocity the slip is zero.
-    const float extremum =
-        slipAtTotal <= 0.0f ? total : FindRise(0.0f, -curve.extremumSlip, total, slipAtTotal, tolerance, pastExtremum);
+    const float extremum = slipAtTotal <= 0.0f ? total
+                                               : FindRise(0.0f, -curve.extremumSlip, total, slipAtTotal,
+                                                          tolerance, pastExtremum);
     const float atExtremum = residual(extremum);
-    const float x = atExtremum >= 0.0f ? FindRise(0.0f, residual(0.0f), extremum, atExtremum, tolerance, residual)
-                                       : FindRise(extremum, atExtremum, total, residual(total), tolerance, residual);
+    const float x = atExtremum >= 0.0f
+                        ? FindRise(0.0f, residual(0.0f), extremum, atExtremum, tolerance, residual)
+                        : FindRise(extremum, atExtremum, total, residual(total), tolerance, residual);
     return {sign * grip(x), sign * x};
 }
 
 float StepFreeSpin(const WheelState& wheel, float dt) {
     const float inertia = std::max(wheel.inertia, 1e-4f);
-    float spin = (wheel.spin + dt * wheel.motorTorque / inertia) / (1.0f + dt * std::max(wheel.dampingRate, 0.0f) / inertia);
+    float spin = (wheel.spin + dt * wheel.motorTorque / inertia) /
+                 (1.0f + dt * std::max(wheel.dampingRate, 0.0f) / inertia);
     const float brake = std::fabs(wheel.brakeTorque) * dt / inertia;
     spin = std::fabs(spin) <= brake ? 0.0f : spin - SignOf(spin) * brake;
     return spin;
@@ -135,7 +140,8 @@ WheelResult StepWheel(const WheelState& wheel, const ContactState& contact, floa
 
     // Motor and damping first (damping implicit, so any rate is stable), then the brake, which
     // can hold the wheel at zero but never turn it backwards.
-    float spin = (wheel.spin + dt * wheel.motorTorque / inertia) / (1.0f + dt * std::max(wheel.dampingRate, 0.0f) / inertia);
+    float spin = (wheel.spin + dt * wheel.motorTorque / inertia) /
+                 (1.0f + dt * std::max(wheel.dampingRate, 0.0f) / inertia);
     const float brake = std::fabs(wheel.brakeTorque) * dt / inertia;
     const bool locked = std::fabs(spin) <= brake;
     const float brakeLeft = locked ? brake - std::fabs(spin) : 0.0f;
@@ -162,8 +168,12 @@ WheelResult StepWheel(const WheelState& wheel, const ContactState& contact, floa
     if (slow && circle(fx, fy) <= 1.0f) {
         result.sticking = true;
     } else {
-        fx = SolveSlidingAxis(Axis::Forward, forwardU0, contact.forwardSpeed, forwardMobility, load, contact.forward).force;
-        fy = SolveSlidingAxis(Axis::Sideways, sidewaysU0, contact.forwardSpeed, sidewaysMobility, load, contact.sideways).force;
+        fx = SolveSlidingAxis(Axis::Forward, forwardU0, contact.forwardSpeed, forwardMobility, load,
+                              contact.forward)
+                 .force;
+        fy = SolveSlidingAxis(Axis::Sideways, sidewaysU0, contact.forwardSpeed, sidewaysMobility, load,
+                              contact.sideways)
+                 .force;
         const float combined = circle(fx, fy);
         if (combined > 1.0f) {
             fx /= combined;
@@ -174,7 +184,8 @@ WheelResult StepWheel(const WheelState& wheel, const ContactState& contact, floa
     // The tyre's reaction turns the wheel; a locked wheel turns only once it beats the brake.
     const float reaction = fx * radius * dt / inertia;
     if (locked)
-        spin = std::fabs(reaction) <= brakeLeft ? 0.0f : -SignOf(reaction) * (std::fabs(reaction) - brakeLeft);
+        spin =
+            std::fabs(reaction) <= brakeLeft ? 0.0f : -SignOf(reaction) * (std::fabs(reaction) - brakeLeft);
     else
         spin -= reaction;
 
@@ -183,7 +194,8 @@ WheelResult StepWheel(const WheelState& wheel, const ContactState& contact, floa
     result.forwardForce = fx;
     result.sidewaysForce = -fy;
     result.forwardSlip = result.sticking ? 0.0f : ForwardSlip(spin * radius, groundEnd);
-    result.sidewaysSlip = result.sticking ? 0.0f : SidewaysSlip(contact.sidewaysSpeed - fy * dt / mass, groundEnd);
+    result.sidewaysSlip =
+        result.sticking ? 0.0f : SidewaysSlip(contact.sidewaysSpeed - fy * dt / mass, groundEnd);
     return result;
 }
 

@@ -65,7 +65,7 @@ struct WheelResult {
     float sidewaysForce = 0.0f;  // N on the body towards the wheel's right
     float forwardSlip = 0.0f;
     float sidewaysSlip = 0.0f;
-    bool sticking = false;       // the contact is held by static friction
+    bool sticking = false;  // the contact is held by static friction
 };
 // Spin of a wheel without ground contact: torque, damping and brake only.
 float StepFreeSpin(const WheelState& wheel, float dt);

@@ -33,7 +33,9 @@ static const auto wheelColliderType =
         .Field("forwardFriction", &WheelCollider::forwardFriction, &WheelCollider::SetForwardFriction)
         .Field("sidewaysFriction", &WheelCollider::sidewaysFriction, &WheelCollider::SetSidewaysFriction);
 
-detail::ShapeBuild WheelCollider::BuildShape(Vector3) const { return {}; }
+detail::ShapeBuild WheelCollider::BuildShape(Vector3) const {
+    return {};
+}
 
 void WheelCollider::Command(float& field, float value) {
     if (field == value) return;
@@ -41,11 +43,19 @@ void WheelCollider::Command(float& field, float value) {
     if (auto body = attachedRigidbody()) body->WakeUp();
 }
 
-void WheelCollider::SetMotorTorque(float value) { Command(motorTorque_, value); }
-void WheelCollider::SetBrakeTorque(float value) { Command(brakeTorque_, value > 0.0f ? value : 0.0f); }
-void WheelCollider::SetSteerAngle(float value) { Command(steerAngle_, value); }
+void WheelCollider::SetMotorTorque(float value) {
+    Command(motorTorque_, value);
+}
+void WheelCollider::SetBrakeTorque(float value) {
+    Command(brakeTorque_, value > 0.0f ? value : 0.0f);
+}
+void WheelCollider::SetSteerAngle(float value) {
+    Command(steerAngle_, value);
+}
 
-float WheelCollider::rpm() const { return spin_ * 60.0f / (2.0f * Mathf::PI); }
+float WheelCollider::rpm() const {
+    return spin_ * 60.0f / (2.0f * Mathf::PI);
+}
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
     if (!grounded_) return false;
@@ -81,7 +91,8 @@ struct Frame {
 };
 Frame FrameOf(const Transform& wheel, const Transform& body) {
     if (wheel.parent().get() != &body) return {wheel.position(), wheel.rotation()};
-    return {body.localToWorldMatrix().MultiplyPoint3x4(wheel.localPosition()), body.rotation() * wheel.localRotation()};
+    return {body.localToWorldMatrix().MultiplyPoint3x4(wheel.localPosition()),
+            body.rotation() * wheel.localRotation()};
 }
 
 }  // namespace
@@ -102,7 +113,8 @@ void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
     const Vector3 com = FromBt(pose.getOrigin());
     const std::size_t count = state.wheels.size();
     state.wheelScratch.resize(3 * count);
-    const std::span<float> xs(state.wheelScratch.data(), count), zs(xs.data() + count, count), shares(zs.data() + count, count);
+    const std::span<float> xs(state.wheelScratch.data(), count), zs(xs.data() + count, count),
+        shares(zs.data() + count, count);
     state.wheelPoses.resize(count);
     const Transform& bodyTransform = body.transform();
     btVector3 raysLow(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), raysHigh = -raysLow;
@@ -114,7 +126,8 @@ void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
         const Vector3 local = Quaternion::Inverse(bodyRotation) * (origin - com);
         xs[i] = local.x;
         zs[i] = local.z;
-        const Vector3 end = origin - frame.rotation * Vector3::up * (wheel.suspensionDistance_ + wheel.radius_);
+        const Vector3 end =
+            origin - frame.rotation * Vector3::up * (wheel.suspensionDistance_ + wheel.radius_);
         for (const Vector3 at : {origin, end}) {
             raysLow.setMin(ToBt(at));
             raysHigh.setMax(ToBt(at));
@@ -135,7 +148,8 @@ void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
         const Vector3 up = frame * Vector3::up;
         const float reach = wheel.suspensionDistance_ + wheel.radius_;
         const float inertia = 0.5f * wheel.mass_ * wheel.radius_ * wheel.radius_;
-        tyre::WheelState spin{wheel.radius_, inertia, wheel.dampingRate_, wheel.motorTorque_, wheel.brakeTorque_, wheel.spin_};
+        tyre::WheelState spin{wheel.radius_,      inertia,    wheel.dampingRate_, wheel.motorTorque_,
+                              wheel.brakeTorque_, wheel.spin_};
 
         RaycastHit ground;
         if (!RayClosestAmong(wheelRayObjects_, origin, origin - up * reach, filter, ground)) {
@@ -154,12 +168,14 @@ void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
             btRigidBody* other = DynamicBodyOf(*ground.collider);
             Vector3 velocity = FromBt(rigid.getVelocityInLocalPoint(ToBt(origin - com)));
             if (other != nullptr)
-                velocity -= FromBt(other->getVelocityInLocalPoint(ToBt(ground.point) - other->getCenterOfMassPosition()));
+                velocity -= FromBt(
+                    other->getVelocityInLocalPoint(ToBt(ground.point) - other->getCenterOfMassPosition()));
 
             // Suspension: the sprung weight plus spring about the rest position plus damper; a
             // bottomed-out wheel also stops the body closing in further.
             const float compression = wheel.suspensionDistance_ - wheel.extension_;
-            const float rest = wheel.suspensionDistance_ * (1.0f - Mathf::Clamp01(wheel.spring_.targetPosition));
+            const float rest =
+                wheel.suspensionDistance_ * (1.0f - Mathf::Clamp01(wheel.spring_.targetPosition));
             const float closing = -Vector3::Dot(velocity, up);
             float load = shares[i] * Mathf::Max(-Vector3::Dot(gravity, up), 0.0f) +
                          wheel.spring_.spring * (compression - rest) + wheel.spring_.damper * closing;
@@ -179,13 +195,15 @@ void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
                 const tyre::WheelResult result = tyre::StepWheel(spin, contact, dt);
                 wheel.spin_ = result.spin;
                 const Vector3 force = up * load + forward * result.forwardForce + side * result.sidewaysForce;
-                const Vector3 at = origin - up * (wheel.extension_ + wheel.radius_ - wheel.forceAppPointDistance_);
+                const Vector3 at =
+                    origin - up * (wheel.extension_ + wheel.radius_ - wheel.forceAppPointDistance_);
                 rigid.applyForce(ToBt(force), ToBt(at - com));
                 if (other != nullptr) {
                     other->activate();
                     other->applyForce(ToBt(-force), ToBt(at) - other->getCenterOfMassPosition());
                 }
-                wheel.hit_ = {ground.point, n, forward, side, load, result.forwardSlip, result.sidewaysSlip, ground.collider};
+                wheel.hit_ = {ground.point,   n, forward, side, load, result.forwardSlip, result.sidewaysSlip,
+                              ground.collider};
             } else {
                 // A held body's wheels roll with the ground and push nothing.
                 wheel.spin_ = Vector3::Dot(velocity, forward) / wheel.radius_;

@@ -32,14 +32,14 @@ struct WheelHit {
     Vector3 normal;
     Vector3 forwardDir;
     Vector3 sidewaysDir;
-    float force = 0.0f;         // suspension force, N
-    float forwardSlip = 0.0f;   // see tyre_model.h for the definitions
+    float force = 0.0f;        // suspension force, N
+    float forwardSlip = 0.0f;  // see tyre_model.h for the definitions
     float sidewaysSlip = 0.0f;
     Ref<Collider> collider;
 };
 
 class WheelCollider final : public Collider {
-public:
+  public:
     // Geometry and suspension
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 value) { center_ = value; }
@@ -80,7 +80,7 @@ public:
     // The wheel's centre and rotation (steer and spin) as of the last step.
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;
 
-private:
+  private:
     friend class detail::PhysicsWorld;
 
     detail::ShapeBuild BuildShape(Vector3 scale) const override;
@@ -101,9 +101,9 @@ private:
 
     // Simulation state, written by the physics step
     float sprungMass_ = 0.0f;
-    float spin_ = 0.0f;         // rad/s
-    float spinAngle_ = 0.0f;    // degrees
-    float extension_ = 0.0f;    // wheel centre below `center`, metres
+    float spin_ = 0.0f;       // rad/s
+    float spinAngle_ = 0.0f;  // degrees
+    float extension_ = 0.0f;  // wheel centre below `center`, metres
     bool grounded_ = false;
     WheelHit hit_;
 };

@@ -10,7 +10,7 @@ namespace {
 using engine::Vector3;
 
 class ContactMessagesTest : public PhysicsTest {
-protected:
+  protected:
     // A static trigger zone with a journaling script.
     engine::GameObject& Zone(Vector3 position) {
         engine::GameObject& zone = Box("Zone", position, {4, 4, 4});

@@ -25,7 +25,7 @@ using Journal = std::vector<std::string>;
 
 // Writes "<label>.<Message>:<other object>" for each physics message.
 class ContactLog : public engine::MonoBehaviour {
-public:
+  public:
     ContactLog(Journal& journal, std::string label) : journal_(&journal), label_(std::move(label)) {}
 
     void OnTriggerEnter(engine::Collider& other) override { Note("TriggerEnter", other); }
@@ -38,7 +38,9 @@ public:
         lastContacts = collision.contactCount();
         if (lastContacts > 0) lastNormal = collision.GetContact(0).normal;
     }
-    void OnCollisionExit(engine::Collision& collision) override { Note("CollisionExit", *collision.collider()); }
+    void OnCollisionExit(engine::Collision& collision) override {
+        Note("CollisionExit", *collision.collider());
+    }
 
     int stays = 0;
     std::string lastTag;
@@ -46,7 +48,7 @@ public:
     engine::Vector3 lastNormal;
     int lastContacts = 0;
 
-private:
+  private:
     void Note(const char* message, engine::Collider& other) {
         journal_->push_back(label_ + "." + message + ":" + other.gameObject().name());
     }
@@ -55,7 +57,7 @@ private:
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Engine::Reset(clock_); }
     void TearDown() override { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
 

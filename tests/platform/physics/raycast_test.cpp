@@ -52,8 +52,10 @@ TEST_F(RaycastTest, LayerMasksAndTriggersFilterHits) {
     };
     for (const Case c : {Case{Physics::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, "Zone"},
                          Case{Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, "Water"},
-                         Case{~engine::LayerMask::GetMask({"Water", "Ignore Raycast"}), QueryTriggerInteraction::Ignore, "Wall"},
-                         Case{engine::LayerMask::GetMask({"Ignore Raycast"}), QueryTriggerInteraction::Collide, "Ignored"}}) {
+                         Case{~engine::LayerMask::GetMask({"Water", "Ignore Raycast"}),
+                              QueryTriggerInteraction::Ignore, "Wall"},
+                         Case{engine::LayerMask::GetMask({"Ignore Raycast"}),
+                              QueryTriggerInteraction::Collide, "Ignored"}}) {
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, c.mask, c.triggers)) << c.expected;
         EXPECT_EQ(hit.collider->gameObject().name(), c.expected);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
 
 #include <cmath>
 #include <cstdint>
@@ -18,7 +18,7 @@ constexpr float kMaxHeight = 6.0f;
 
 // Our exact ray test and Bullet's own, on the same bumpy, non-uniformly scaled field.
 class TerrainShapeTest : public ::testing::Test {
-protected:
+  protected:
     TerrainShapeTest() : heights(kResolution * kResolution) {
         for (int z = 0; z < kResolution; ++z)
             for (int x = 0; x < kResolution; ++x)
@@ -44,7 +44,8 @@ protected:
     const btVector3 kScale{1.5f, 1.2f, 0.8f};
     std::vector<float> heights;
     TerrainShape ours{kResolution, heights.data(), kMaxHeight};
-    btHeightfieldTerrainShape bullet{kResolution, kResolution, heights.data(), 1.0f, 0.0f, kMaxHeight, 1, PHY_FLOAT, false};
+    btHeightfieldTerrainShape bullet{kResolution, kResolution, heights.data(), 1.0f, 0.0f,
+                                     kMaxHeight,  1,           PHY_FLOAT,      false};
     btCollisionObject object;
 };
 
@@ -61,8 +62,9 @@ TEST_F(TerrainShapeTest, HitsWhereBulletsOwnRayTestDoes) {
     for (int i = 0; i < 400; ++i) {
         const btVector3 from(random(-1.3f, 1.3f) * half * kScale.x(), random(-4.0f, 5.0f),
                              random(-1.3f, 1.3f) * half * kScale.z());
-        const btVector3 reach = i % 2 == 0 ? btVector3(random(-0.3f, 0.3f), random(-6.0f, 1.0f), random(-0.3f, 0.3f))
-                                           : btVector3(random(-20.0f, 20.0f), random(-6.0f, 3.0f), random(-20.0f, 20.0f));
+        const btVector3 reach =
+            i % 2 == 0 ? btVector3(random(-0.3f, 0.3f), random(-6.0f, 1.0f), random(-0.3f, 0.3f))
+                       : btVector3(random(-20.0f, 20.0f), random(-6.0f, 3.0f), random(-20.0f, 20.0f));
         const btVector3 to = from + reach;
         for (const bool frontOnly : {true, false}) {
             SCOPED_TRACE(::testing::Message() << "ray " << i << (frontOnly ? " front only" : " both sides"));

@@ -13,10 +13,12 @@ namespace {
 using engine::TerrainData;
 using engine::Vector3;
 
-std::filesystem::path Fixture(const char* name) { return std::filesystem::path(BUSGAME_FIXTURE_DIR) / "physics" / name; }
+std::filesystem::path Fixture(const char* name) {
+    return std::filesystem::path(BUSGAME_FIXTURE_DIR) / "physics" / name;
+}
 
 class TerrainTest : public PhysicsTest {
-protected:
+  protected:
     // The fixture terrain with its corner at (-32, 0, -32): flat at 2 m for z < 0, then a ramp.
     engine::GameObject& MakeTerrain() {
         auto loaded = TerrainData::Load(Fixture("small_terrain.json"));

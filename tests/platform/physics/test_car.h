@@ -48,7 +48,8 @@ inline TestCar MakeTestCar(engine::Vector3 position, float mass = 6000.0f) {
     shell.transform().SetLocalPosition({0, 1.4f, 0});
     shell.AddComponent<engine::BoxCollider>().SetSize({2.5f, 1.6f, 10.0f});
     const float quarter = mass / 4.0f;
-    const std::array<engine::Vector3, 4> places{{{-1.1f, 0.65f, 3.5f}, {1.1f, 0.65f, 3.5f}, {-1.1f, 0.65f, -3.5f}, {1.1f, 0.65f, -3.5f}}};
+    const std::array<engine::Vector3, 4> places{
+        {{-1.1f, 0.65f, 3.5f}, {1.1f, 0.65f, 3.5f}, {-1.1f, 0.65f, -3.5f}, {1.1f, 0.65f, -3.5f}}};
     for (std::size_t i = 0; i < places.size(); ++i) {
         engine::GameObject& holder = engine::GameObject::Create("Wheel" + std::to_string(i));
         holder.transform().SetParent(&car.root->transform(), false);

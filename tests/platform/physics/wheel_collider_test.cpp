@@ -15,13 +15,14 @@ using engine::Vector3;
 using engine::WheelHit;
 
 class WheelColliderTest : public PhysicsTest {
-protected:
+  protected:
     // The largest |slip| over the four wheels this step.
     static float MaxSlip(const TestCar& car, bool forward) {
         float most = 0.0f;
         for (const auto* wheel : car.wheels) {
             WheelHit hit;
-            if (wheel->GetGroundHit(hit)) most = std::max(most, std::fabs(forward ? hit.forwardSlip : hit.sidewaysSlip));
+            if (wheel->GetGroundHit(hit))
+                most = std::max(most, std::fabs(forward ? hit.forwardSlip : hit.sidewaysSlip));
         }
         return most;
     }
@@ -193,7 +194,8 @@ TEST_F(WheelColliderTest, AScriptedDriveEndsInTheStoredState) {
         for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
     }
     constexpr std::uint64_t kStored = 0xdceb7f83a8b1d3caull;
-    if (hash != kStored) std::printf("scripted drive hash: 0x%016llxull\n", static_cast<unsigned long long>(hash));
+    if (hash != kStored)
+        std::printf("scripted drive hash: 0x%016llxull\n", static_cast<unsigned long long>(hash));
     EXPECT_EQ(hash, kStored);
 }
 
