@@ -7,10 +7,8 @@
 // and the app calls RunLoadTimeHooks(phase) for each phase in order (the last two around the first
 // scene load). Each hook runs once per process, in registration order within its phase; one
 // registered after its phase has run runs at the next call for that phase. A hook that throws is
-// logged and counts as run.
-//
-// A registration in a static library is linked only if its object file is; put it in a file the
-// program otherwise uses (the file of the class whose hook it is).
+// logged and counts as run. Register in the file of the class whose hook it is; its library is
+// linked whole (busgame_library), so the hook is there whenever the library is.
 
 #include <functional>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 // The type registry behind scene data: scene files name component types, their fields and their
 // bindable methods as text, and this table maps the names onto C++. A type registers once, from
-// its own .cpp (so the table is complete once that file is linked):
+// its own .cpp (the library's CMake target links it whole: see busgame_library in the top
+// CMakeLists):
 //
 //   static const auto registration = engine::RegisterComponent<Levels>("Levels")
 //       .Field("load1", &Levels::load1)                   // a data member
@@ -22,9 +23,6 @@
 // Registering a name twice for different types throws std::logic_error (at start-up, so the
 // program stops with that message). The table is filled during static initialisation and read
 // afterwards, on the main thread.
-//
-// A registration in a static library is linked only when its object file is: a component used
-// only from scene data needs its library linked whole (CMake: $<LINK_LIBRARY:WHOLE_ARCHIVE,lib>).
 
 #include <cstdint>
 #include <functional>

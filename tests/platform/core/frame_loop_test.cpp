@@ -138,12 +138,13 @@ TEST_F(FrameLoopTest, MissingReferenceStopsOnlyThatStep) {
 }
 
 TEST_F(FrameLoopTest, HooksSurviveResetAndAFailingHookIsLoggedByName) {
+    const std::size_t areaHooks = FrameHooks::Count(FramePhase::EndOfFrame);  // the scene area's
     Hook(FramePhase::Reset, "reset");
     hooks_.push_back(
         FrameHooks::Add(FramePhase::EndOfFrame, "broken hook", [] { throw std::runtime_error("x"); }));
     Hook(FramePhase::EndOfFrame, "end");
     Engine::Reset(clock_);
-    EXPECT_EQ(FrameHooks::Count(FramePhase::EndOfFrame), 2u);
+    EXPECT_EQ(FrameHooks::Count(FramePhase::EndOfFrame), areaHooks + 2);
     RunFrames(1);
     EXPECT_EQ(journal_, (Journal{"reset", "end"}));
     EXPECT_TRUE(log_.Contains(LogType::Exception, "broken hook: x"));
