@@ -1,20 +1,18 @@
-// busgame: boots the engine, loads the first scene of the build list and runs the frame loop.
-// Narration and failures go to stderr; the exit code is 0 for a clean run (or the code given to
-// Application::Quit), 1 for a bad scene, build list or key-value store, 2 for a bad command line.
+// busgame: boots the engine (engine::Player) with the first scene of the build list and runs the
+// frame loop. Narration and failures go to stderr; the exit code is 0 for a clean run (or the code
+// given to Application::Quit), 1 for a boot that fails (the asset folder, the build list, a scene or
+// the key-value store, with the reason), 2 for a bad command line.
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/run_options.h"
 #include "platform/app/application.h"
-#include "platform/core/engine.h"
-#include "platform/core/frame_loop.h"
-#include "platform/core/load_time_hooks.h"
-#include "platform/core/scene_registry.h"
+#include "platform/app/player.h"
 #include "platform/core/time.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/asset_paths.h"
@@ -37,64 +35,46 @@ bool HasDisplay() {
     return false;
 }
 
-bool OpenStore(const busgame::RunOptions& options) {
-    const std::filesystem::path file =
-        options.dataDir ? engine::PlayerPrefs::FileIn(*options.dataDir) : engine::PlayerPrefs::DefaultFile();
-    const engine::PrefsOpenResult opened = engine::PlayerPrefs::Open(file);
-    if (!opened) {
-        Say("cannot open the key-value store: %s", opened.error.c_str());
-        return false;
+// The boot of a run: the asset folder, the store file and the first scene of the build list.
+engine::PlayerOptions BootOptions(const busgame::RunOptions& options) {
+    engine::PlayerOptions boot;
+    if (options.assets) {
+        boot.assets = *options.assets;
+    } else if (std::getenv("BUSGAME_ASSETS") == nullptr) {
+        boot.assets = BUSGAME_ASSET_DIR;
     }
-    Say("key-value store: %s", file.string().c_str());
-    return true;
+    boot.store = engine::StoreFile{options.dataDir ? engine::PlayerPrefs::FileIn(*options.dataDir)
+                                                   : engine::PlayerPrefs::DefaultFile()};
+    boot.firstScene = 0;
+    return boot;
 }
 
 int Run(const busgame::RunOptions& options) {
     if (!options.headless && HasDisplay()) Say("no window back-end in this build; running headless");
-    if (options.assets) {
-        engine::AssetPaths::SetRoot(*options.assets);
-    } else if (std::getenv("BUSGAME_ASSETS") == nullptr) {
-        engine::AssetPaths::SetRoot(BUSGAME_ASSET_DIR);
-    }
-    Say("assets: %s", engine::AssetPaths::Root().string().c_str());
-    if (!OpenStore(options)) return 1;
-
-    auto clock = std::make_shared<engine::VirtualClock>();
-    engine::Engine::Reset(clock);
-    using engine::LoadTimePhase;
-    for (LoadTimePhase phase : {LoadTimePhase::SubsystemRegistration, LoadTimePhase::AfterAssembliesLoaded,
-                                LoadTimePhase::BeforeSplashScreen, LoadTimePhase::BeforeSceneLoad}) {
-        engine::RunLoadTimeHooks(phase);
-    }
+    engine::PlayerOptions boot = BootOptions(options);
+    Say("assets: %s", boot.assets.value_or(engine::AssetPaths::Root()).string().c_str());
+    Say("key-value store: %s", std::get<engine::StoreFile>(boot.store).file.string().c_str());
+    std::optional<engine::Player> player;
     try {
-        const auto first = engine::SceneManager::SceneNameAt(0);
-        if (!first) {
-            Say("the build list has no scenes");
-            return 1;
-        }
-        Say("loading scene '%s'", first->c_str());
-        engine::SceneManager::LoadSceneNow(0);
-    } catch (const std::exception& error) {
-        Say("cannot load the first scene: %s", error.what());
+        player.emplace(std::move(boot));
+    } catch (const engine::BootError& error) {
+        Say("%s", error.what());
         return 1;
     }
-    engine::RunLoadTimeHooks(LoadTimePhase::AfterSceneLoad);
+    Say("scene '%s' is running", engine::SceneManager::GetActiveScene().name().c_str());
 
     const long frames = busgame::FramesToRun(options);
     Say("running %ld frames headless (virtual clock, %.0f frames per second)", frames,
         busgame::kFramesPerSecond);
     long ran = 0;
     while (ran < frames && !engine::Application::isQuitRequested()) {
-        clock->Advance(1.0 / busgame::kFramesPerSecond);
-        engine::FrameLoop::RunFrame();
+        player->RunFrame(1.0 / busgame::kFramesPerSecond);
         ++ran;
     }
-    engine::FrameLoop::SendApplicationQuit();
-    engine::SceneRegistry::UnloadAll();
-    engine::PlayerPrefs::Save();
     const int exitCode = engine::Application::isQuitRequested() ? engine::Application::exitCode() : 0;
-    Say("ran %ld frames (%.2f s of game time); exit %d", ran, static_cast<double>(engine::Time::time()),
-        exitCode);
+    const double gameTime = engine::Time::time();
+    player->Shutdown();
+    Say("ran %ld frames (%.2f s of game time); exit %d", ran, gameTime, exitCode);
     return exitCode;
 }
 

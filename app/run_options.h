@@ -3,7 +3,9 @@
 //   busgame [--headless] [--frames N | --seconds S] [--data-dir DIR] [--assets DIR]
 // Without a display (no DISPLAY or WAYLAND_DISPLAY) the run is headless as with --headless: the
 // virtual clock at 60 frames per second of game time, ending after --frames, --seconds or, when
-// neither is given, kDefaultHeadlessSeconds.
+// neither is given, kDefaultHeadlessSeconds. A run lasts at most kMaxFrames frames (a week of game
+// time); a number past that, or one that is not a plain number, is a bad command line, as is an
+// empty folder name.
 
 #include <filesystem>
 #include <optional>
@@ -23,6 +25,8 @@ struct RunOptions {
 
 constexpr double kFramesPerSecond = 60.0;
 constexpr double kDefaultHeadlessSeconds = 10.0;
+constexpr long kMaxFrames = 7L * 24 * 60 * 60 * 60;
+constexpr double kMaxSeconds = static_cast<double>(kMaxFrames) / kFramesPerSecond;
 
 std::string Usage();
 // The options, or an error message for a bad command line.

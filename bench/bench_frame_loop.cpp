@@ -7,8 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/core/engine.h"
-#include "platform/core/frame_loop.h"
+#include "platform/app/player.h"
 #include "platform/core/game_object.h"
 #include "platform/core/mono_behaviour.h"
 
@@ -49,17 +48,11 @@ struct Plain : PlainBase {
 
 template <class Script>
 void RunFrames(benchmark::State& state) {
-    auto clock = std::make_shared<engine::VirtualClock>();
-    engine::Engine::Reset(clock);
+    engine::Player player;
     for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("o").AddComponent<Script>();
-    clock->Advance(kFrame);
-    engine::FrameLoop::RunFrame();  // Start for all
-    for (auto _ : state) {
-        clock->Advance(kFrame);
-        engine::FrameLoop::RunFrame();
-    }
+    player.RunFrame(kFrame);  // Start for all
+    for (auto _ : state) player.RunFrame(kFrame);
     state.SetItemsProcessed(state.iterations() * kObjects);
-    engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
 }
 
 // The frame's fixed cost, to tell it from the per-script cost.

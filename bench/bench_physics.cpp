@@ -22,8 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/engine.h"
-#include "platform/core/frame_loop.h"
+#include "platform/app/player.h"
 #include "platform/core/mono_behaviour.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/terrain.h"
@@ -49,10 +48,9 @@ std::vector<float> Hills() {
 
 const engine::Vector3 kObstacles[] = {{10, 11, 40}, {-12, 11, 80}, {6, 11, 120}, {-4, 11, 160}};
 
-// Our world: terrain, obstacles and the test car, with the engine reset around it.
+// Our world: terrain, obstacles and the test car, in an engine booted for it.
 struct Scene {
     Scene() {
-        engine::Engine::Reset(clock);
         auto data = std::make_shared<engine::TerrainData>();
         data->SetSize({kSize, kHeight, kSize});
         data->SetHeights(kResolution, Hills());
@@ -68,9 +66,7 @@ struct Scene {
         car = physics_test::MakeTestCar({0, 11, 0});
         for (int i = 0; i < 100; ++i) engine::Physics::Simulate(kStep);
     }
-    ~Scene() { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
-
-    std::shared_ptr<engine::VirtualClock> clock = std::make_shared<engine::VirtualClock>();
+    engine::Player player;
     physics_test::TestCar car;
 };
 
@@ -201,9 +197,7 @@ void BM_HeadlessDriveFrames(benchmark::State& state) {
     std::unique_ptr<DrivenScene> scene;
     int step = 0;
     for (auto _ : state) {
-        DrivenScene& driven = Lap(state, scene, step);
-        driven.clock->Advance(kStep);
-        engine::FrameLoop::RunFrame();
+        Lap(state, scene, step).player.RunFrame(kStep);
     }
     state.counters["sim_seconds"] =
         benchmark::Counter(kStep * state.iterations(), benchmark::Counter::kIsRate);

@@ -19,8 +19,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/core/engine.h"
-#include "platform/core/frame_loop.h"
+#include "platform/app/player.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -28,9 +27,7 @@
 #include "platform/input/input.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/physics/wheel_collider.h"
-#include "platform/scene/asset_paths.h"
 #include "platform/scene/scene_loader.h"
-#include "platform/ui/gui.h"
 #include "vehicle/veh_car_controller.h"
 
 namespace {
@@ -42,10 +39,6 @@ constexpr float kSettleSeconds = 2.5f;  // the engine starts by itself on the st
 // The test ground and the bus as a game scene loads them, the engine started and the throttle held.
 struct BusScene {
     explicit BusScene(bool controllerOn) {
-        engine::Engine::Reset(clock);
-        engine::AssetPaths::SetRoot(BUSGAME_ASSET_DIR);
-        engine::InputSystem::InstallFrameHooks();
-        engine::GuiRecord::InstallFrameHooks();
         engine::InputSystem::SetSource(input);
         engine::SceneLoader::InstantiatePrefab("VehTestGround");
         bus = &engine::SceneLoader::InstantiatePrefab("Bus");
@@ -60,20 +53,16 @@ struct BusScene {
         car->RearLeftWheelCollider->SetMotorTorque(car->engineTorque);
         car->RearRightWheelCollider->SetMotorTorque(car->engineTorque);
     }
-    ~BusScene() { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
     BusScene(const BusScene&) = delete;
     BusScene& operator=(const BusScene&) = delete;
 
     bool ready() const { return car != nullptr && car->engineRunning; }
-    void Frame(double seconds) {
-        clock->Advance(seconds);
-        engine::FrameLoop::RunFrame();
-    }
+    void Frame(double seconds) { player.RunFrame(seconds); }
     void Run(double seconds, double frame) {
         for (long i = std::lround(seconds / frame); i > 0; --i) Frame(frame);
     }
 
-    std::shared_ptr<engine::VirtualClock> clock = std::make_shared<engine::VirtualClock>();
+    engine::Player player{{.assets = BUSGAME_ASSET_DIR}};
     std::shared_ptr<engine::ScriptedInputSource> input = std::make_shared<engine::ScriptedInputSource>();
     engine::GameObject* bus = nullptr;
     vehicle::VehCarController* car = nullptr;

@@ -1,6 +1,6 @@
 #include "platform/analytics/game_analytics.h"
 
-#include <mutex>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -8,6 +8,7 @@
 
 #include "platform/analytics/game_analytics_control.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 
 namespace engine::analytics {
 namespace {
@@ -19,28 +20,28 @@ struct Listener {
     std::function<void()> call;
 };
 
+// Back to a fresh process's after an engine reset: not initialised, empty journal, no listeners,
+// no configuration.
 struct ClientState {
-    std::mutex mutex;
     bool initialized = false;
     AnalyticsJournal journal;
     std::string remoteConfigs{kEmptyConfigs};
     bool remoteConfigsReady = false;
     std::size_t readyQueries = 0;
     std::size_t contentReads = 0;
-    GameAnalytics::ListenerId nextListenerId = 1;
     std::vector<Listener> listeners;
 };
 
-// The client's state under its lock, which the handle holds while it lives.
-struct LockedState {
-    std::lock_guard<std::mutex> lock;
-    ClientState& state;
-    ClientState* operator->() const { return &state; }
-};
+// Never reused in a process, so a handle kept across an engine reset removes nothing new.
+GameAnalytics::ListenerId NextListenerId() {
+    static std::atomic<GameAnalytics::ListenerId> last{0};
+    return ++last;
+}
 
-LockedState Locked() {
-    static ClientState state;
-    return {std::lock_guard<std::mutex>(state.mutex), state};
+// The client's state under its lock, which the handle holds while it lives.
+SharedProcessState<ClientState>::Locked Locked() {
+    static SharedProcessState<ClientState> state("GameAnalytics");
+    return state.Lock();
 }
 
 void Record(AnalyticsCall call) {
@@ -144,7 +145,7 @@ std::string GameAnalytics::GetRemoteConfigsContentAsString() {
 
 GameAnalytics::ListenerId GameAnalytics::AddRemoteConfigsUpdatedListener(std::function<void()> listener) {
     const auto state = Locked();
-    const ListenerId id = state->nextListenerId++;
+    const ListenerId id = NextListenerId();
     state->listeners.push_back({id, std::move(listener)});
     return id;
 }
@@ -192,17 +193,6 @@ std::size_t GameAnalyticsControl::ContentReads() {
 std::size_t GameAnalyticsControl::ListenerCount() {
     const auto state = Locked();
     return state->listeners.size();
-}
-
-void GameAnalyticsControl::Reset() {
-    const auto state = Locked();
-    state->initialized = false;
-    state->journal.clear();
-    state->remoteConfigs = std::string(kEmptyConfigs);
-    state->remoteConfigsReady = false;
-    state->readyQueries = 0;
-    state->contentReads = 0;
-    state->listeners.clear();
 }
 
 }  // namespace engine::analytics

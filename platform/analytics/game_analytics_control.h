@@ -1,6 +1,8 @@
 #pragma once
 // The test side of the game-analytics stand-in: play the server's part (set the remote
 // configuration, announce an update) and read what the client was given. Thread-safe like the client.
+// An engine reset puts the client back as a fresh process has it: not initialised, empty journal, no
+// listeners, no configuration.
 
 #include <cstddef>
 #include <string>
@@ -22,9 +24,6 @@ class GameAnalyticsControl {
     static std::size_t ReadyQueries();
     static std::size_t ContentReads();
     static std::size_t ListenerCount();
-
-    // Back to a fresh process: not initialised, empty journal, no listeners, no configuration.
-    static void Reset();
 };
 
 }  // namespace engine::analytics

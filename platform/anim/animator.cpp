@@ -1,8 +1,8 @@
 #include "platform/anim/animator.h"
 
 #include "platform/core/callback_guard.h"
-#include "platform/core/frame_hooks.h"
 #include "platform/core/game_object.h"
+#include "platform/core/process_state.h"
 #include "platform/scene/reflection.h"
 
 namespace engine {
@@ -11,10 +11,8 @@ static const auto animatorType = RegisterComponent<Animator>("Animator").Field("
 namespace {
 
 std::vector<Animator::JournalEntry>& JournalStore() {
-    static std::vector<Animator::JournalEntry> journal;
-    static const FrameHookId reset = FrameHooks::Add(FramePhase::Reset, "Animator", [] { journal.clear(); });
-    (void)reset;
-    return journal;
+    static ProcessState<std::vector<Animator::JournalEntry>> journal("Animator");
+    return *journal;
 }
 
 }  // namespace

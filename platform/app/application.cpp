@@ -1,40 +1,35 @@
 #include "platform/app/application.h"
 
 #include <cstdlib>
-#include <mutex>
 
 #include <fmt/format.h>
 
 #include "platform/app/url_policy.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kLoggedUrlLength = 200;
 
-struct AppState {
-    std::mutex mutex;
-    ApplicationSettings settings;
-    std::unique_ptr<UrlLauncher> launcher;
-    std::vector<std::string> openedUrls;
-    bool quitRequested = false;
-    int exitCode = 0;
-};
-
 std::unique_ptr<UrlLauncher> LauncherFor(const ApplicationSettings& settings) {
     if (!settings.openUrlsExternally || !IsDesktopPlatform(settings.platform)) return nullptr;
     return std::make_unique<DesktopUrlLauncher>();
 }
 
-AppState& State() {
-    static AppState state;
-    static const bool launcherChosen = [] {
-        state.launcher = LauncherFor(state.settings);
-        return true;
-    }();
-    static_cast<void>(launcherChosen);
-    return state;
+// The defaults, no quit asked for and no page opened, as in a fresh process, after an engine reset.
+struct AppState {
+    ApplicationSettings settings;
+    std::unique_ptr<UrlLauncher> launcher = LauncherFor(settings);
+    std::vector<std::string> openedUrls;
+    bool quitRequested = false;
+    int exitCode = 0;
+};
+
+SharedProcessState<AppState>::Locked State() {
+    static SharedProcessState<AppState> state("Application");
+    return state.Lock();
 }
 
 // A refused URL may hold anything; the log gets a bounded, printable copy.
@@ -56,27 +51,19 @@ bool ApplicationSettings::OpenUrlsExternallyByDefault() {
 }
 
 std::string Application::identifier() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.settings.identifier;
+    return State()->settings.identifier;
 }
 
 std::string Application::version() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.settings.version;
+    return State()->settings.version;
 }
 
 std::string Application::productName() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.settings.productName;
+    return State()->settings.productName;
 }
 
 RuntimePlatform Application::platform() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.settings.platform;
+    return State()->settings.platform;
 }
 
 bool Application::isEditor() {
@@ -90,52 +77,41 @@ void Application::OpenURL(std::string_view url) {
         return;
     }
     Debug::Log(fmt::format("Application.OpenURL {}", url));
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.openedUrls.emplace_back(url);
-    if (state.launcher) state.launcher->Launch(std::string(url));
+    const auto state = State();
+    state->openedUrls.emplace_back(url);
+    if (state->launcher) state->launcher->Launch(std::string(url));
 }
 
 void Application::Quit(int exitCode) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.quitRequested = true;
-    state.exitCode = exitCode;
+    const auto state = State();
+    state->quitRequested = true;
+    state->exitCode = exitCode;
 }
 
 bool Application::isQuitRequested() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.quitRequested;
+    return State()->quitRequested;
 }
 
 int Application::exitCode() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.exitCode;
+    return State()->exitCode;
 }
 
 void Application::Configure(ApplicationSettings settings) {
     auto launcher = LauncherFor(settings);
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.settings = std::move(settings);
-    state.launcher = std::move(launcher);
-    state.openedUrls.clear();
-    state.quitRequested = false;
-    state.exitCode = 0;
+    const auto state = State();
+    state->settings = std::move(settings);
+    state->launcher = std::move(launcher);
+    state->openedUrls.clear();
+    state->quitRequested = false;
+    state->exitCode = 0;
 }
 
 void Application::SetUrlLauncher(std::unique_ptr<UrlLauncher> launcher) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.launcher = std::move(launcher);
+    State()->launcher = std::move(launcher);
 }
 
 std::vector<std::string> Application::OpenedURLs() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.openedUrls;
+    return State()->openedUrls;
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 // IsOpenableUrl allows: a refused URL is logged and dropped, an accepted one is logged, kept in
 // OpenedURLs() and, on a desktop platform with openUrlsExternally set, handed to the desktop's
 // opener. Quit only raises a flag; the frame loop reads it and ends the run at the end of the frame.
-// Safe to call from any thread.
+// An engine reset puts all of it back as a fresh process has it (default settings, no quit asked
+// for, no page opened). Safe to call from any thread.
 
 #include <memory>
 #include <string>

@@ -1,27 +1,23 @@
 #include "platform/app/handheld.h"
 
-#include <atomic>
+#include "platform/core/process_state.h"
 
 namespace engine {
 namespace {
 
-std::atomic<int>& Count() {
-    static std::atomic<int> count{0};
-    return count;
+SharedProcessState<int>::Locked Count() {
+    static SharedProcessState<int> count("Handheld");
+    return count.Lock();
 }
 
 }  // namespace
 
 void Handheld::Vibrate() {
-    Count().fetch_add(1, std::memory_order_relaxed);
+    ++*Count();
 }
 
 int Handheld::vibrationCount() {
-    return Count().load(std::memory_order_relaxed);
-}
-
-void Handheld::ResetVibrationCount() {
-    Count().store(0, std::memory_order_relaxed);
+    return *Count();
 }
 
 }  // namespace engine

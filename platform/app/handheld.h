@@ -1,6 +1,6 @@
 #pragma once
-// The phone's vibration motor. Headless there is none: each request is counted so tests can see it.
-// Safe to call from any thread.
+// The phone's vibration motor. Headless there is none: each request is counted so tests can see it;
+// the count is 0 again after an engine reset. Safe to call from any thread.
 
 namespace engine {
 
@@ -9,7 +9,6 @@ class Handheld {
     static void Vibrate();
 
     static int vibrationCount();
-    static void ResetVibrationCount();
 };
 
 }  // namespace engine

@@ -1,24 +1,30 @@
 #include "platform/app/social.h"
 
-#include <mutex>
+#include <atomic>
 
 #include "platform/core/player_loop.h"
+#include "platform/core/process_state.h"
 
 namespace engine {
 namespace {
 
+std::uint64_t NextGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+// Signed out, empty journal, default settings after an engine reset.
 struct SocialState {
-    std::mutex mutex;
     SocialSettings settings;
     bool authenticated = false;
     std::vector<SocialCall> journal;
-    // Bumped by Reset, so answers asked for before it are dropped.
-    std::uint64_t generation = 0;
+    // New with each fresh state, so answers asked for before an engine reset are dropped.
+    std::uint64_t generation = NextGeneration();
 };
 
-SocialState& State() {
-    static SocialState state;
-    return state;
+SharedProcessState<SocialState>::Locked State() {
+    static SharedProcessState<SocialState> state("Social");
+    return state.Lock();
 }
 
 // Runs `answer` once at the next Update run of the player loop, unless the service was reset since.
@@ -26,9 +32,8 @@ void Deliver(std::uint64_t generation, std::function<void()> answer) {
     PlayerLoop::Add(PlayerLoopTiming::Update, [generation, answer = std::move(answer)] {
         bool current = false;
         {
-            auto& state = State();
-            std::lock_guard lock(state.mutex);
-            current = state.generation == generation;
+            const auto state = State();
+            current = state->generation == generation;
         }
         if (current) answer();
         return false;
@@ -36,9 +41,8 @@ void Deliver(std::uint64_t generation, std::function<void()> answer) {
 }
 
 void Record(SocialCall call) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.journal.push_back(std::move(call));
+    const auto state = State();
+    state->journal.push_back(std::move(call));
 }
 
 }  // namespace
@@ -47,38 +51,33 @@ void LocalUser::Authenticate(std::function<void(bool)> callback) {
     bool succeeds = false;
     std::uint64_t generation = 0;
     {
-        auto& state = State();
-        std::lock_guard lock(state.mutex);
-        state.journal.push_back({SocialCallKind::Authenticate, {}, 0});
-        succeeds = state.settings.authenticateSucceeds;
-        generation = state.generation;
+        const auto state = State();
+        state->journal.push_back({SocialCallKind::Authenticate, {}, 0});
+        succeeds = state->settings.authenticateSucceeds;
+        generation = state->generation;
     }
     Deliver(generation, [succeeds, callback = std::move(callback)] {
         {
-            auto& state = State();
-            std::lock_guard lock(state.mutex);
-            state.authenticated = state.authenticated || succeeds;
+            const auto state = State();
+            state->authenticated = state->authenticated || succeeds;
         }
         if (callback) callback(succeeds);
     });
 }
 
 bool LocalUser::authenticated() const {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.authenticated;
+    const auto state = State();
+    return state->authenticated;
 }
 
 std::string LocalUser::userName() const {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.authenticated ? state.settings.userName : std::string();
+    const auto state = State();
+    return state->authenticated ? state->settings.userName : std::string();
 }
 
 std::string LocalUser::id() const {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.authenticated ? state.settings.userId : std::string();
+    const auto state = State();
+    return state->authenticated ? state->settings.userId : std::string();
 }
 
 LocalUser& Social::localUser() {
@@ -90,11 +89,10 @@ void Social::ReportScore(std::int64_t score, std::string_view board, std::functi
     bool succeeds = false;
     std::uint64_t generation = 0;
     {
-        auto& state = State();
-        std::lock_guard lock(state.mutex);
-        state.journal.push_back({SocialCallKind::ReportScore, std::string(board), score});
-        succeeds = state.authenticated && state.settings.reportScoreSucceeds;
-        generation = state.generation;
+        const auto state = State();
+        state->journal.push_back({SocialCallKind::ReportScore, std::string(board), score});
+        succeeds = state->authenticated && state->settings.reportScoreSucceeds;
+        generation = state->generation;
     }
     if (callback) Deliver(generation, [succeeds, callback = std::move(callback)] { callback(succeeds); });
 }
@@ -108,24 +106,14 @@ void Social::ShowLeaderboardUI() {
 }
 
 void SocialControl::Configure(SocialSettings settings) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.settings = std::move(settings);
+    const auto state = State();
+    state->settings = std::move(settings);
 }
 
 std::vector<SocialCall> SocialControl::Journal() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.journal;
+    const auto state = State();
+    return state->journal;
 }
 
-void SocialControl::Reset() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.settings = SocialSettings{};
-    state.authenticated = false;
-    state.journal.clear();
-    ++state.generation;
-}
 
 }  // namespace engine

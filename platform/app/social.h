@@ -3,7 +3,9 @@
 // Nothing leaves the process: every call is journalled, and sign-in and score reports answer with
 // the success flag of SocialSettings. Answers are asynchronous, as on a phone: a completion runs on
 // the main thread at the next Update run of the player loop, never inside the call. A score report
-// while the local player is not signed in fails. Safe to call from any thread.
+// while the local player is not signed in fails. An engine reset signs out, empties the journal,
+// restores the default settings and drops the answers still on their way. Safe to call from any
+// thread.
 
 #include <cstdint>
 #include <functional>
@@ -53,8 +55,6 @@ class SocialControl {
   public:
     static void Configure(SocialSettings settings);
     static std::vector<SocialCall> Journal();
-    // Signed out, empty journal, default settings; answers still on their way are dropped.
-    static void Reset();
 };
 
 }  // namespace engine

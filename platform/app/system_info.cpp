@@ -3,24 +3,24 @@
 #include <sys/utsname.h>
 
 #include <fstream>
-#include <mutex>
 #include <optional>
 #include <string_view>
 
 #include "platform/app/application.h"
 #include "platform/app/device_identifier.h"
+#include "platform/core/process_state.h"
 
 namespace engine {
 namespace {
 
+// The machine's values, read at first use; read again after an engine reset.
 struct InfoState {
-    std::mutex mutex;
     std::optional<SystemInfoValues> values;
 };
 
-InfoState& State() {
-    static InfoState state;
-    return state;
+SharedProcessState<InfoState>::Locked State() {
+    static SharedProcessState<InfoState> state("SystemInfo");
+    return state.Lock();
 }
 
 std::string FirstLine(const std::string& path) {
@@ -77,33 +77,19 @@ const SystemInfoValues& Values(InfoState& state) {
 }  // namespace
 
 std::string SystemInfo::deviceModel() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return Values(state).deviceModel;
+    return Values(*State()).deviceModel;
 }
 
 std::string SystemInfo::operatingSystem() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return Values(state).operatingSystem;
+    return Values(*State()).operatingSystem;
 }
 
 std::string SystemInfo::deviceUniqueIdentifier() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    return Values(state).deviceUniqueIdentifier;
+    return Values(*State()).deviceUniqueIdentifier;
 }
 
 void SystemInfo::Override(SystemInfoValues values) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.values = std::move(values);
-}
-
-void SystemInfo::Reset() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.values.reset();
+    State()->values = std::move(values);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // What the game and the SDK may know about the device: its model, its operating system and a stable
-// identifier for this application on it (see device_identifier.h). Read from the machine once, at
-// first use; tests replace the values with Override. Safe to call from any thread.
+// identifier for this application on it (see device_identifier.h). Read from the machine at first
+// use; tests replace the values with Override, which stands until the engine is reset. Safe to call
+// from any thread.
 
 #include <string>
 
@@ -23,8 +24,6 @@ class SystemInfo {
     static std::string deviceUniqueIdentifier();
 
     static void Override(SystemInfoValues values);
-    // Back to the machine's own values, read again at the next use.
-    static void Reset();
 };
 
 }  // namespace engine

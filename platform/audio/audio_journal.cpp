@@ -1,16 +1,13 @@
 #include "platform/audio/audio_journal.h"
 
-#include "platform/core/frame_hooks.h"
+#include "platform/core/process_state.h"
 
 namespace engine {
 namespace {
 
 std::vector<AudioJournalEntry>& Store() {
-    static std::vector<AudioJournalEntry> entries;
-    static const FrameHookId reset =
-        FrameHooks::Add(FramePhase::Reset, "AudioJournal", [] { entries.clear(); });
-    (void)reset;
-    return entries;
+    static ProcessState<std::vector<AudioJournalEntry>> entries("AudioJournal");
+    return *entries;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "platform/audio/audio_listener.h"
 
 #include "platform/audio/audio_journal.h"
-#include "platform/core/frame_hooks.h"
+#include "platform/core/process_state.h"
 #include "platform/core/time.h"
 #include "platform/scene/reflection.h"
 
@@ -18,10 +18,8 @@ struct ListenerState {
 };
 
 ListenerState& State() {
-    static ListenerState state;
-    static const FrameHookId reset = FrameHooks::Add(FramePhase::Reset, "AudioListener", [] { state = {}; });
-    (void)reset;
-    return state;
+    static ProcessState<ListenerState> state("AudioListener");
+    return *state;
 }
 
 }  // namespace

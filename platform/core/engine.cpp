@@ -1,8 +1,8 @@
 #include "platform/core/engine.h"
 
-#include "platform/core/frame_hooks.h"
 #include "platform/core/lifecycle.h"
 #include "platform/core/player_loop.h"
+#include "platform/core/process_state.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_registry.h"
 #include "platform/core/script_lists.h"
@@ -15,7 +15,7 @@ void Engine::Reset(std::shared_ptr<Clock> clock) {
     detail::ScriptLists::Clear();
     detail::Lifecycle::ClearScheduledDestroys();
     PlayerLoop::Clear();
-    FrameHooks::Run(FramePhase::Reset);
+    detail::ResetProcessStates();
     FrameTime::Reset(std::move(clock));
 }
 

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr int kPhaseCount = 6;
+constexpr int kPhaseCount = 6;  // FramePhase's members
 
 struct Hook {
     std::uint64_t id;

@@ -46,6 +46,7 @@ void FrameLoop::RunFrame() {
 
     PlayerLoop::Run(PlayerLoopTiming::PreUpdate);
     FrameHooks::Run(FramePhase::InputUpdate);
+    FrameHooks::Run(FramePhase::InputEvents);
     ScriptLists::RunStarts();
     ScriptLists::Run(PerFrame::Update);
     PlayerLoop::Run(PlayerLoopTiming::Update);

@@ -6,7 +6,7 @@
 //   Start of pending scripts
 //   for each due fixed step: FixedUpdate, PlayerLoop FixedUpdate, PhysicsStep hooks
 //       (simulation and trigger/collision messages), WaitForFixedUpdate routines
-//   PlayerLoop PreUpdate, InputUpdate hooks
+//   PlayerLoop PreUpdate, InputUpdate hooks, InputEvents hooks
 //   Start of pending scripts (added or enabled since the first start point)
 //   Update, PlayerLoop Update, routines waiting on NextFrame/WaitForSeconds/WaitForSecondsRealtime
 //   LateUpdate, PlayerLoop PreLateUpdate

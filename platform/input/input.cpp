@@ -1,7 +1,7 @@
 #include "platform/input/input.h"
 
 #include "platform/core/frame_hooks.h"
-#include "platform/core/load_time_hooks.h"
+#include "platform/core/process_state.h"
 #include "platform/core/time.h"
 #include "platform/input/input_recorder.h"
 #include "platform/input/input_state.h"
@@ -15,19 +15,21 @@ struct InputGlobals {
     std::unique_ptr<InputRecorder> recorder;
 };
 
+// No source, no recording, every key up, no fingers, settings at their defaults.
 InputGlobals& Globals() {
-    static InputGlobals globals;
-    return globals;
+    static ProcessState<InputGlobals> globals("Input");
+    return *globals;
 }
 
 const InputState& State() {
     return Globals().state;
 }
 
-}  // namespace
+// Every program that links the input area polls its source once a frame, on unscaled time.
+const FrameHookRegistrar inputUpdate(FramePhase::InputUpdate, "Input",
+                                     [] { InputSystem::BeginFrame(Time::unscaledDeltaTime()); });
 
-// A program that reads input gets the frame loop's input update without wiring it by hand.
-ENGINE_LOAD_TIME_HOOK(LoadTimePhase::SubsystemRegistration, &InputSystem::InstallFrameHooks);
+}  // namespace
 
 bool Input::GetKey(KeyCode key) {
     return State().GetKey(key);
@@ -118,22 +120,6 @@ void InputSystem::StopRecording() {
 
 bool InputSystem::isRecording() {
     return Globals().recorder != nullptr;
-}
-
-void InputSystem::Reset() {
-    auto& globals = Globals();
-    globals.state = InputState{};
-    globals.source.reset();
-    globals.recorder.reset();
-}
-
-void InputSystem::InstallFrameHooks() {
-    static const bool installed = [] {
-        FrameHooks::Add(FramePhase::InputUpdate, "Input", [] { BeginFrame(Time::unscaledDeltaTime()); });
-        FrameHooks::Add(FramePhase::Reset, "Input", [] { Reset(); });
-        return true;
-    }();
-    static_cast<void>(installed);
 }
 
 }  // namespace engine

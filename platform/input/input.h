@@ -1,9 +1,11 @@
 #pragma once
 // Input as scripts read it: keys, virtual axes and buttons, the mouse, touches and the device's
 // tilt, all for the current frame (see input_state.h for how each is derived). InputSystem is the
-// frame loop's side: it polls the current source once per frame, records what it got when asked
-// to, and advances the state. Down and up edges are true for exactly one frame: the frame whose
-// poll first saw the change. Main thread only.
+// frame loop's side: it polls the current source once per frame (the area's InputUpdate hook, on
+// unscaled time), records what it got when asked to, and advances the state. Down and up edges are
+// true for exactly one frame: the frame whose poll first saw the change. An engine reset leaves no
+// source, no recording, every key up, no fingers and the settings at their defaults. Main thread
+// only.
 
 #include <memory>
 #include <string>
@@ -64,13 +66,6 @@ class InputSystem {
     static bool StartRecording(const std::string& path, std::string& error);
     static void StopRecording();
     static bool isRecording();
-
-    // No source, no recording, every key up, no fingers, settings at their defaults.
-    static void Reset();
-    // Registers BeginFrame (with Time's unscaled delta) as the frame loop's input hook and Reset as
-    // an engine reset hook, once per process. A load-time hook of the SubsystemRegistration phase
-    // calls it; a test that runs frames without the load-time hooks calls it itself.
-    static void InstallFrameHooks();
 };
 
 }  // namespace engine

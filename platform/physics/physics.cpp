@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/frame_hooks.h"
+#include "platform/core/process_state.h"
+#include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/collider.h"
@@ -12,12 +15,16 @@
 namespace engine {
 namespace {
 
+// Every program that links the physics area steps its world (when there is one) each fixed step.
+const FrameHookRegistrar physicsStep(FramePhase::PhysicsStep, "physics",
+                                     [] { Physics::Simulate(Time::fixedDeltaTime()); });
+
 detail::RayFilter FilterFor(int layerMask, QueryTriggerInteraction triggers) {
     detail::RayFilter filter;
     filter.layerMask = layerMask;
     filter.triggers =
         triggers == QueryTriggerInteraction::Collide ||
-        (triggers == QueryTriggerInteraction::UseGlobal && detail::PhysicsSettings::queriesHitTriggers);
+        (triggers == QueryTriggerInteraction::UseGlobal && detail::PhysicsSettings::Current().queriesHitTriggers);
     return filter;
 }
 
@@ -34,20 +41,25 @@ Vector3 RayEnd(Vector3 origin, Vector3 direction, float maxDistance) {
 
 }  // namespace
 
+detail::PhysicsSettings& detail::PhysicsSettings::Current() {
+    static ProcessState<PhysicsSettings> settings("physics settings");
+    return *settings;
+}
+
 Vector3 Physics::gravity() {
-    return detail::PhysicsSettings::gravity;
+    return detail::PhysicsSettings::Current().gravity;
 }
 
 void Physics::SetGravity(Vector3 value) {
-    detail::PhysicsSettings::gravity = value;
+    detail::PhysicsSettings::Current().gravity = value;
     if (auto* world = detail::PhysicsWorld::Existing()) world->bullet().setGravity(detail::ToBt(value));
 }
 
 bool Physics::queriesHitTriggers() {
-    return detail::PhysicsSettings::queriesHitTriggers;
+    return detail::PhysicsSettings::Current().queriesHitTriggers;
 }
 void Physics::SetQueriesHitTriggers(bool value) {
-    detail::PhysicsSettings::queriesHitTriggers = value;
+    detail::PhysicsSettings::Current().queriesHitTriggers = value;
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,

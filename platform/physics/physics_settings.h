@@ -1,19 +1,17 @@
 #pragma once
 // Internal: the world-wide settings behind Physics::gravity and Physics::queriesHitTriggers. They
-// outlive any one Bullet world and return to the defaults at Engine::Reset.
+// outlive any one Bullet world and are process state (process_state.h): the defaults below again
+// after Engine::Reset, whether or not a world was ever made.
 
 #include "platform/core/math/vector3.h"
 
 namespace engine::detail {
 
 struct PhysicsSettings {
-    static inline Vector3 gravity{0.0f, -9.81f, 0.0f};
-    static inline bool queriesHitTriggers = true;
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
 
-    static void Reset() {
-        gravity = {0.0f, -9.81f, 0.0f};
-        queriesHitTriggers = true;
-    }
+    static PhysicsSettings& Current();
 };
 
 }  // namespace engine::detail

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/frame_hooks.h"
 #include "platform/core/game_object.h"
+#include "platform/core/process_state.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/bullet_convert.h"
@@ -21,21 +21,8 @@ namespace engine::detail {
 namespace {
 
 std::unique_ptr<PhysicsWorld>& Slot() {
-    static std::unique_ptr<PhysicsWorld> world;
-    return world;
-}
-
-void RegisterHooksOnce() {
-    static const bool registered = [] {
-        FrameHooks::Add(FramePhase::PhysicsStep, "physics",
-                        [] { Physics::Simulate(Time::fixedDeltaTime()); });
-        FrameHooks::Add(FramePhase::Reset, "physics", [] {
-            PhysicsWorld::Drop();
-            PhysicsSettings::Reset();
-        });
-        return true;
-    }();
-    (void)registered;
+    static ProcessState<std::unique_ptr<PhysicsWorld>> world("physics world");
+    return *world;
 }
 
 // Sleeping thresholds (m/s, rad/s): low enough that a slowly creeping vehicle stays awake.
@@ -90,7 +77,6 @@ btTransform Shift(Vector3 offset) {
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
-    RegisterHooksOnce();
     auto& slot = Slot();
     if (!slot) slot = std::make_unique<PhysicsWorld>();
     return *slot;
@@ -100,13 +86,9 @@ PhysicsWorld* PhysicsWorld::Existing() {
     return Slot().get();
 }
 
-void PhysicsWorld::Drop() {
-    Slot().reset();
-}
-
 PhysicsWorld::PhysicsWorld() : filter_(std::make_unique<OverlapFilter>()) {
     world_.getPairCache()->setOverlapFilterCallback(filter_.get());
-    world_.setGravity(ToBt(PhysicsSettings::gravity));
+    world_.setGravity(ToBt(PhysicsSettings::Current().gravity));
     world_.setForceUpdateAllAabbs(false);
     world_.setInternalTickCallback(&PhysicsWorld::PreTick, this, true);
     world_.setInternalTickCallback(&PhysicsWorld::PostTick, this, false);

@@ -10,8 +10,8 @@
 // and, for objects of their own (static colliders, triggers riding on a body), the collider.
 // Compound children are found by their child index in the body's `children`.
 //
-// The world is made on first use and dropped by Engine::Reset, so each test starts from a fresh
-// Bullet state (which a determinism check needs).
+// The world is made on first use and is process state (process_state.h): Engine::Reset drops it, so
+// each test starts from a fresh Bullet state (which a determinism check needs).
 
 #include <btBulletDynamicsCommon.h>
 
@@ -96,7 +96,6 @@ class PhysicsWorld {
   public:
     static PhysicsWorld& Instance();
     static PhysicsWorld* Existing();
-    static void Drop();
 
     PhysicsWorld();
     ~PhysicsWorld();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/process_state.h"
 #include "platform/core/transform.h"
 #include "platform/physics/terrain_data_asset.h"
 #include "platform/scene/reflection.h"
@@ -16,8 +17,8 @@ namespace {
 
 // Live terrains, most recently enabled last.
 std::vector<Terrain*>& LiveTerrains() {
-    static std::vector<Terrain*> terrains;
-    return terrains;
+    static ProcessState<std::vector<Terrain*>> terrains("Terrain");
+    return *terrains;
 }
 
 }  // namespace

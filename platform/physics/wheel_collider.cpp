@@ -137,7 +137,7 @@ void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
     // One broadphase query for all the wheels' rays.
     CollectObjects(world_, raysLow, raysHigh, wheelRayObjects_);
 
-    const Vector3 gravity = body.useGravity_ ? PhysicsSettings::gravity : Vector3::zero;
+    const Vector3 gravity = body.useGravity_ ? PhysicsSettings::Current().gravity : Vector3::zero;
     RayFilter filter;
     filter.triggers = false;
     filter.skipBody = &body;

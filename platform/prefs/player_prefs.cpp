@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace engine {
@@ -19,17 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// No store chosen after an engine reset (which closes the one in use).
 struct PrefsState {
-    std::mutex mutex;
     std::optional<PrefsStore> store;
     bool chosen = false;  // a store was opened or tried; until then the first use opens the default
     std::string failure;  // why there is no store
     bool failureLogged = false;
 };
 
-PrefsState& State() {
-    static PrefsState state;
-    return state;
+SharedProcessState<PrefsState>::Locked State() {
+    static SharedProcessState<PrefsState> state("PlayerPrefs");
+    return state.Lock();
 }
 
 PrefsOpenResult Adopt(PrefsState& state, PrefsStore::Opened opened) {
@@ -44,8 +44,8 @@ PrefsOpenResult Adopt(PrefsState& state, PrefsStore::Opened opened) {
 // null when there is no store, which is logged once.
 template <typename Use>
 auto WithStore(Use use) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
+    const auto locked = State();
+    PrefsState& state = *locked;
     if (!state.chosen) Adopt(state, PrefsStore::OpenFile(PlayerPrefs::DefaultFile()));
     if (!state.store && !state.failureLogged) {
         state.failureLogged = true;
@@ -73,26 +73,21 @@ fs::path HomeFolder() {
 }  // namespace
 
 PrefsOpenResult PlayerPrefs::Open(const fs::path& file) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
+    const auto locked = State();
+    PrefsState& state = *locked;
     state.store.reset();  // closed before the new one opens, which may be the same file
     return Adopt(state, PrefsStore::OpenFile(file));
 }
 
 PrefsOpenResult PlayerPrefs::OpenInMemory() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
+    const auto locked = State();
+    PrefsState& state = *locked;
     state.store.reset();
     return Adopt(state, PrefsStore::OpenInMemory());
 }
 
 void PlayerPrefs::Close() {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.store.reset();
-    state.chosen = false;
-    state.failure.clear();
-    state.failureLogged = false;
+    *State() = PrefsState{};
 }
 
 fs::path PlayerPrefs::FileIn(const fs::path& dataDir) {

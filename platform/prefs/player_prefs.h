@@ -6,6 +6,8 @@
 // Where it lives: Open(file) picks the file (the app calls it for --data-dir); otherwise the first
 // use opens DefaultFile(): $BUSGAME_DATA_DIR/prefs.sqlite, else $XDG_DATA_HOME/busgame/prefs.sqlite,
 // else ~/.local/share/busgame/prefs.sqlite. Tests use OpenInMemory() or a file in a temporary folder.
+// An engine reset closes the store in use, as Close does; the boot path (engine::Player) opens the
+// run's store after it.
 //
 // Types: every key holds one type, the one it was last set with. Reading a key with another
 // type's getter gives the caller's default, as a missing key does (the original engine's rule):

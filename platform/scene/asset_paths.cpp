@@ -3,12 +3,17 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/core/process_state.h"
+
 namespace engine {
 namespace {
+
+// None chosen after an engine reset.
 std::optional<std::filesystem::path>& ChosenRoot() {
-    static std::optional<std::filesystem::path> root;
-    return root;
+    static ProcessState<std::optional<std::filesystem::path>> root("AssetPaths");
+    return *root;
 }
+
 }  // namespace
 
 void AssetPaths::SetRoot(std::filesystem::path directory) {

@@ -1,7 +1,8 @@
 #pragma once
 // Where the game's assets live: one root holding scenes/, prefabs/ and resources/. The root is
-// the directory given to SetRoot (the executable's --assets, a test's), else $BUSGAME_ASSETS, else
-// "assets" under the working directory. Main thread only.
+// the directory given to SetRoot (the boot's asset root: the executable's --assets, a test's) until
+// the next engine reset, else $BUSGAME_ASSETS, else "assets" under the working directory. Main
+// thread only.
 
 #include <filesystem>
 

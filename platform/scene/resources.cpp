@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/frame_hooks.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/type_name.h"
 #include "platform/scene/asset_paths.h"
 #include "platform/scene/json_file.h"
@@ -19,14 +19,18 @@
 namespace engine {
 namespace {
 
-struct Store {
-    std::map<std::type_index, Resources::Loader> loaders;
-    std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Object>, std::less<>> assets;
-};
+// Registered during static initialisation, for the life of the process.
+std::map<std::type_index, Resources::Loader>& Loaders() {
+    static std::map<std::type_index, Resources::Loader> loaders;
+    return loaders;
+}
 
-Store& TheStore() {
-    static Store store;
-    return store;
+using AssetMap = std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Object>, std::less<>>;
+
+// None after an engine reset.
+AssetMap& Assets() {
+    static ProcessState<AssetMap> assets("Resources");
+    return *assets;
 }
 
 bool IsSafeName(const std::filesystem::path& name) {
@@ -55,7 +59,6 @@ std::optional<std::filesystem::path> FindFile(std::string_view name) {
 const bool textAssets = [] {
     Resources::RegisterLoader<TextAsset>(
         [](const AssetFile& file) { return std::make_unique<TextAsset>(file.name, file.ReadBytes()); });
-    FrameHooks::Add(FramePhase::Reset, "Resources", &Resources::UnloadAll);
     return true;
 }();
 
@@ -70,13 +73,12 @@ std::string AssetFile::ReadBytes() const {
 }
 
 Object* Resources::LoadObject(const std::type_info& type, std::string_view name) {
-    Store& store = TheStore();
-    if (auto it = store.assets.find(std::pair{std::type_index(type), std::string(name)});
-        it != store.assets.end()) {
+    AssetMap& assets = Assets();
+    if (auto it = assets.find(std::pair{std::type_index(type), std::string(name)}); it != assets.end()) {
         return it->second.get();
     }
-    const auto loader = store.loaders.find(std::type_index(type));
-    if (loader == store.loaders.end()) {
+    const auto loader = Loaders().find(std::type_index(type));
+    if (loader == Loaders().end()) {
         Debug::LogError("Resources: no loader for assets of type " + std::string(TypeName(type)));
         return nullptr;
     }
@@ -89,7 +91,7 @@ Object* Resources::LoadObject(const std::type_info& type, std::string_view name)
             loader->second(AssetFile{std::string(name), *path, json ? &*json : nullptr});
         if (!asset) return nullptr;
         Object* loaded = asset.get();
-        store.assets.emplace(std::pair{std::type_index(type), std::string(name)}, std::move(asset));
+        assets.emplace(std::pair{std::type_index(type), std::string(name)}, std::move(asset));
         return loaded;
     } catch (const SceneError& error) {  // names the file and the place in it already
         Debug::LogError("Resources: cannot load '" + std::string(name) + "': " + error.what());
@@ -102,17 +104,17 @@ Object* Resources::LoadObject(const std::type_info& type, std::string_view name)
 }
 
 void Resources::RegisterObjectLoader(const std::type_info& type, Loader loader) {
-    TheStore().loaders.insert_or_assign(std::type_index(type), std::move(loader));
+    Loaders().insert_or_assign(std::type_index(type), std::move(loader));
 }
 
 void Resources::AddObject(const std::type_info& type, std::string name, std::unique_ptr<Object> asset) {
-    TheStore().assets.insert_or_assign(std::pair{std::type_index(type), std::move(name)}, std::move(asset));
+    Assets().insert_or_assign(std::pair{std::type_index(type), std::move(name)}, std::move(asset));
 }
 
 void Resources::UnloadAll() {
     // Assets go in no particular order; none owns another.
-    auto assets = std::move(TheStore().assets);
-    TheStore().assets.clear();
+    auto assets = std::move(Assets());
+    Assets().clear();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "platform/core/frame_hooks.h"
 #include "platform/core/log.h"
+#include "platform/core/process_state.h"
 #include "platform/core/scene_registry.h"
 #include "platform/scene/asset_paths.h"
 #include "platform/scene/json_file.h"
@@ -38,9 +39,10 @@ struct State {
     CallbackList<const SceneInfo&> unloaded;
 };
 
+// No build list (read again at next use), no requests, no listeners after an engine reset.
 State& TheState() {
-    static State state;
-    return state;
+    static ProcessState<State> state("SceneManager");
+    return *state;
 }
 
 SceneInfo InfoOf(const Scene& scene) {
@@ -56,20 +58,35 @@ void LogListenerFailure(std::string_view event, const std::exception* error) {
     }
 }
 
-// Throws SceneError when build.json cannot be read.
+std::filesystem::path BuildListFile() {
+    return AssetPaths::Scenes() / "build.json";
+}
+
+// A scene name is a file's stem beside the build list: not empty, no folders.
+bool IsSceneName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+// Throws SceneError, naming build.json and what is wrong with it, when it cannot be read.
 const std::vector<std::string>& Names() {
     State& state = TheState();
     const std::filesystem::path root = AssetPaths::Root();
     if (state.buildList && state.buildList->root == root) return state.buildList->names;
-    const std::filesystem::path file = AssetPaths::Scenes() / "build.json";
+    const std::filesystem::path file = BuildListFile();
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) throw SceneError(file.string() + ": there is no build list (no such file)");
+    if (!std::filesystem::is_regular_file(status)) throw SceneError(file.string() + ": the build list is not a file");
     const nlohmann::json document = ReadJsonFile(file);
     if (!document.is_object() || !document.contains("scenes") || !document.at("scenes").is_array()) {
         throw SceneError(file.string() + ": expected {\"scenes\": [names...]}");
     }
     BuildList list{root, {}};
     for (const auto& name : document.at("scenes")) {
-        if (!name.is_string())
-            throw SceneError(file.string() + ": a scene name is not a string: " + name.dump());
+        const std::string at = "scenes[" + std::to_string(list.names.size()) + "]";
+        if (!name.is_string()) throw SceneError(file.string() + ": " + at + " is not a scene name (a string)");
+        if (!IsSceneName(name.get<std::string>()))
+            throw SceneError(file.string() + ": " + at + " is not a scene name (a file name without folders)");
         list.names.push_back(name.get<std::string>());
     }
     state.buildList = std::move(list);
@@ -82,8 +99,8 @@ Request Resolve(std::string_view name) {
     const auto it = std::find(names.begin(), names.end(), name);
     if (it == names.end()) {
         throw SceneError("Scene '" + std::string(name) +
-                         "' couldn't be loaded because it is not in the build list (" +
-                         (AssetPaths::Scenes() / "build.json").string() + ")");
+                         "' couldn't be loaded because it is not in the build list (" + BuildListFile().string() +
+                         ")");
     }
     return {std::string(name), static_cast<int>(it - names.begin()), nullptr};
 }
@@ -92,8 +109,8 @@ Request Resolve(int buildIndex) {
     const auto& names = Names();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) {
         throw SceneError("Scene with build index " + std::to_string(buildIndex) +
-                         " couldn't be loaded because the build list has " + std::to_string(names.size()) +
-                         " scenes");
+                         " couldn't be loaded because the build list (" + BuildListFile().string() + ") has " +
+                         std::to_string(names.size()) + " scenes");
     }
     return {names[static_cast<std::size_t>(buildIndex)], buildIndex, nullptr};
 }
@@ -162,18 +179,8 @@ void AsyncOperation::Complete(bool failed) {
 
 namespace {
 
-// The scene area's places in the frame: scene changes at the end of a frame, a clean slate at reset.
-const bool hooksAdded = [] {
-    FrameHooks::Add(FramePhase::EndOfFrame, "SceneManager", &RunRequests);
-    FrameHooks::Add(FramePhase::Reset, "SceneManager", [] {
-        State& state = TheState();
-        state.requests.clear();
-        state.buildList.reset();
-        state.loaded.Clear();
-        state.unloaded.Clear();
-    });
-    return true;
-}();
+// Scene changes happen at the end of a frame.
+const FrameHookRegistrar sceneChanges(FramePhase::EndOfFrame, "SceneManager", &RunRequests);
 
 void Finish(AsyncOperation* operation, bool failed) {
     if (operation != nullptr) operation->Complete(failed);

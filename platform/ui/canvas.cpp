@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/frame_hooks.h"
+#include "platform/core/process_state.h"
 #include "platform/core/game_object.h"
 #include "platform/scene/reflection.h"
 #include "platform/ui/rect_transform.h"
@@ -23,10 +23,8 @@ namespace {
 
 // Live canvases in the order they went live; the draw order sorts this stably.
 std::vector<Ref<Canvas>>& LiveCanvases() {
-    static std::vector<Ref<Canvas>> canvases;
-    static const FrameHookId reset = FrameHooks::Add(FramePhase::Reset, "Canvas", [] { canvases.clear(); });
-    (void)reset;
-    return canvases;
+    static ProcessState<std::vector<Ref<Canvas>>> canvases("Canvas");
+    return *canvases;
 }
 
 }  // namespace

@@ -7,15 +7,13 @@
 #include "platform/core/callback_guard.h"
 #include "platform/core/frame_hooks.h"
 #include "platform/core/game_object.h"
-#include "platform/core/load_time_hooks.h"
+#include "platform/core/process_state.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
-
-ENGINE_LOAD_TIME_HOOK(LoadTimePhase::SubsystemRegistration, &EventSystem::InstallFrameHooks);
 
 namespace {
 
@@ -26,10 +24,14 @@ struct PointerState {
     Ref<GameObject> clickHandler;  // the object that would take a click, as found at the press
 };
 
+// Held pointers; none after an engine reset.
 std::map<int, PointerState>& Pointers() {
-    static std::map<int, PointerState> pointers;
-    return pointers;
+    static ProcessState<std::map<int, PointerState>> pointers("EventSystem");
+    return *pointers;
 }
+
+// The frame's presses, once the input area has polled.
+const FrameHookRegistrar pointerEvents(FramePhase::InputEvents, "EventSystem", [] { EventSystem::ProcessInput(); });
 
 bool IsLive(const Component& component) {
     if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component))
@@ -182,20 +184,6 @@ void EventSystem::ProcessInput() {
     if (Input::GetMouseButtonDown(0)) PointerDown(kMousePointer, point);
     if (Input::GetMouseButton(0)) PointerMove(kMousePointer, point);
     if (Input::GetMouseButtonUp(0)) PointerUp(kMousePointer, point);
-}
-
-void EventSystem::InstallFrameHooks() {
-    static const bool installed = [] {
-        InputSystem::InstallFrameHooks();  // the input update must run before the presses are read
-        FrameHooks::Add(FramePhase::InputUpdate, "EventSystem", [] { ProcessInput(); });
-        FrameHooks::Add(FramePhase::Reset, "EventSystem", [] { Reset(); });
-        return true;
-    }();
-    (void)installed;
-}
-
-void EventSystem::Reset() {
-    Pointers().clear();
 }
 
 }  // namespace engine

@@ -14,8 +14,8 @@
 // scale 0. Handlers run inside the engine's exception boundary. Main thread only.
 //
 // Input: ProcessInput reads the frame's touches (or, with no touch, the primary mouse button) and
-// turns them into presses; InstallFrameHooks runs it every frame after the input update. Tests
-// press directly, or use ui_testing.h.
+// turns them into presses; the UI area runs it every frame after the input update (its InputEvents
+// hook). Tests press directly, or use ui_testing.h. An engine reset forgets every held pointer.
 
 #include "platform/core/math/vector2.h"
 #include "platform/core/ref.h"
@@ -43,11 +43,6 @@ class EventSystem {
 
     // Touches and the mouse of the current frame (platform/input) as presses.
     static void ProcessInput();
-    // Registers ProcessInput after the input update and a reset hook, once per process (a
-    // load-time hook does it; tests that run frames without the load-time hooks call it).
-    static void InstallFrameHooks();
-    // Forgets every held pointer.
-    static void Reset();
 };
 
 }  // namespace engine

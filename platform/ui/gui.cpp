@@ -3,14 +3,12 @@
 #include <optional>
 
 #include "platform/core/frame_hooks.h"
-#include "platform/core/load_time_hooks.h"
+#include "platform/core/process_state.h"
 #include "platform/core/math/quaternion.h"
 #include "platform/input/input.h"
 #include "platform/ui/screen.h"
 
 namespace engine {
-
-ENGINE_LOAD_TIME_HOOK(LoadTimePhase::SubsystemRegistration, &GuiRecord::InstallFrameHooks);
 
 namespace {
 
@@ -25,9 +23,13 @@ struct GuiState {
 };
 
 GuiState& State() {
-    static GuiState state;
-    return state;
+    static ProcessState<GuiState> state("GUI");
+    return *state;
 }
+
+// The record of each OnGUI pass, in every program that links the UI area.
+const FrameHookRegistrar beginPass(FramePhase::BeforeGUI, "GUI", [] { GuiRecord::BeginPass(); });
+const FrameHookRegistrar endPass(FramePhase::AfterGUI, "GUI", [] { GuiRecord::EndPass(); });
 
 Vector2 MouseInGui() {
     const Vector3 mouse = Input::mousePosition();
@@ -116,16 +118,6 @@ void GuiRecord::EndPass() {
     state.releaseAt.reset();
     state.last = std::move(state.current);
     state.current.clear();
-}
-
-void GuiRecord::InstallFrameHooks() {
-    static const bool installed = [] {
-        FrameHooks::Add(FramePhase::BeforeGUI, "GUI", [] { BeginPass(); });
-        FrameHooks::Add(FramePhase::AfterGUI, "GUI", [] { EndPass(); });
-        FrameHooks::Add(FramePhase::Reset, "GUI", [] { State() = {}; });
-        return true;
-    }();
-    (void)installed;
 }
 
 }  // namespace engine

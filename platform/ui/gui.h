@@ -73,12 +73,9 @@ class GuiRecord {
     // The pass in progress (what OnGUI has drawn so far this frame).
     static const std::vector<GuiCommand>& Current();
 
-    // The frame loop's side: before and after the OnGUI pass.
+    // The frame loop's side, the UI area's hooks before and after the OnGUI pass.
     static void BeginPass();
     static void EndPass();
-    // Registers BeginPass/EndPass around OnGUI and a reset hook, once per process (a load-time
-    // hook does it; tests that run frames without the load-time hooks call it).
-    static void InstallFrameHooks();
 };
 
 }  // namespace engine

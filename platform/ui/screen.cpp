@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/frame_hooks.h"
+#include "platform/core/process_state.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
@@ -17,10 +17,8 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
-    static const FrameHookId reset = FrameHooks::Add(FramePhase::Reset, "Screen", [] { state = {}; });
-    (void)reset;
-    return state;
+    static ProcessState<ScreenState> state("Screen");
+    return *state;
 }
 
 }  // namespace
@@ -66,10 +64,6 @@ void Screen::SetDpi(float dpi) {
 
 void Screen::SetOrientation(ScreenOrientation orientation) {
     State().orientation = orientation;
-}
-
-void Screen::Reset() {
-    State() = {};
 }
 
 }  // namespace engine

@@ -31,7 +31,6 @@ class Screen {
     static void SetSafeArea(Rect area);
     static void SetDpi(float dpi);
     static void SetOrientation(ScreenOrientation orientation);
-    static void Reset();
 };
 
 }  // namespace engine

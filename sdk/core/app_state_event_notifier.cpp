@@ -1,39 +1,27 @@
 #include "sdk/core/app_state_event_notifier.h"
 
-#include <mutex>
 #include <utility>
 
-#include "platform/core/frame_hooks.h"
+#include "platform/core/process_state.h"
 #include "platform/java/no_destructor.h"
 
 namespace SDK::Core {
 namespace {
 
-struct ClientSlot {
-    std::mutex mutex;
-    std::shared_ptr<IAppStateEventClient> client;
-};
-
-// Never destroyed: Java threads may still subscribe while the process exits.
-ClientSlot& Slot() {
-    static engine::jni::NoDestructor<ClientSlot> slot;
-    return *slot;
+// Never destroyed: Java threads may still subscribe while the process exits. No client after an
+// engine reset.
+engine::SharedProcessState<std::shared_ptr<IAppStateEventClient>>::Locked Slot() {
+    static engine::jni::NoDestructor<engine::SharedProcessState<std::shared_ptr<IAppStateEventClient>>> slot(
+        "AppStateEventNotifier");
+    return slot->Lock();
 }
-
-[[maybe_unused]] const engine::FrameHookId dropOnReset =
-    engine::FrameHooks::Add(engine::FramePhase::Reset, "AppStateEventNotifier", [] {
-        ClientSlot& slot = Slot();
-        const std::lock_guard lock(slot.mutex);
-        slot.client.reset();
-    });
 
 }  // namespace
 
 std::shared_ptr<IAppStateEventClient> AppStateEventNotifier::Client() {
-    ClientSlot& slot = Slot();
-    const std::lock_guard lock(slot.mutex);
-    if (!slot.client) slot.client = AppStateEventClient::Create();
-    return slot.client;
+    const auto client = Slot();
+    if (!*client) *client = AppStateEventClient::Create();
+    return *client;
 }
 
 IAppStateEventClient::HandlerId AppStateEventNotifier::AddAppStateChanged(

@@ -1,10 +1,9 @@
 #include "sdk/core/sdk_android_utils.h"
 
 #include <exception>
-#include <mutex>
 #include <utility>
 
-#include "platform/core/frame_hooks.h"
+#include "platform/core/process_state.h"
 #include "platform/java/android_java_class.h"
 #include "platform/java/android_java_runnable.h"
 #include "platform/java/no_destructor.h"
@@ -16,26 +15,17 @@ namespace {
 constexpr const char* kPlayerClass = "com.busgame.engine.GamePlayer";
 constexpr const char* kAdvertisingIdClient = "com.google.android.gms.ads.identifier.AdvertisingIdClient";
 
+// A reset engine starts from a fresh process's view of the phone.
 struct Cache {
-    std::mutex mutex;
     engine::AndroidJavaObject activity;
     std::optional<std::string> gaid;
 };
 
 // Never destroyed: Java threads may ask while the process exits.
-Cache& State() {
-    static engine::jni::NoDestructor<Cache> cache;
-    return *cache;
+engine::SharedProcessState<Cache>::Locked State() {
+    static engine::jni::NoDestructor<engine::SharedProcessState<Cache>> cache("SDKAndroidUtils");
+    return cache->Lock();
 }
-
-// A reset engine starts from a fresh process's view of the phone.
-[[maybe_unused]] const engine::FrameHookId forgetOnReset =
-    engine::FrameHooks::Add(engine::FramePhase::Reset, "SDKAndroidUtils", [] {
-        Cache& cache = State();
-        const std::lock_guard lock(cache.mutex);
-        cache.activity = {};
-        cache.gaid.reset();
-    });
 
 bool IsRealId(const std::optional<std::string>& id) {
     return id.has_value() && !id->empty() && *id != SDKAndroidUtils::GAID_ZERO;
@@ -44,33 +34,22 @@ bool IsRealId(const std::optional<std::string>& id) {
 }  // namespace
 
 engine::AndroidJavaObject SDKAndroidUtils::Activity() {
-    Cache& cache = State();
-    {
-        const std::lock_guard lock(cache.mutex);
-        if (cache.activity) return cache.activity;
-    }
+    if (auto cached = State()->activity) return cached;
     auto activity =
         engine::AndroidJavaClass(kPlayerClass).GetStatic<engine::AndroidJavaObject>("currentActivity");
-    const std::lock_guard lock(cache.mutex);
-    cache.activity = activity;
+    State()->activity = activity;
     return activity;
 }
 
 std::optional<std::string> SDKAndroidUtils::GoogleAdvertisingId() {
-    Cache& cache = State();
-    std::optional<std::string> gaid;
-    {
-        const std::lock_guard lock(cache.mutex);
-        gaid = cache.gaid;
-    }
+    std::optional<std::string> gaid = State()->gaid;
     if (IsRealId(gaid)) return gaid;
     try {
         const engine::AndroidJavaClass client(kAdvertisingIdClient);
         const auto info = client.CallStatic<engine::AndroidJavaObject>("getAdvertisingIdInfo", Activity());
         if (info) {
             gaid = info.Call<std::optional<std::string>>("getId");
-            const std::lock_guard lock(cache.mutex);
-            cache.gaid = gaid;
+            State()->gaid = gaid;
         }
         if (gaid == GAID_ZERO) {
             SDKDebug::Log("Google Advertising Id is Limit or No Permission");

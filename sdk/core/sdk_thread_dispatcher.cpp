@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/core/frame_hooks.h"
 #include "platform/core/game_object.h"
+#include "platform/core/process_state.h"
 #include "sdk/core/action_queue.h"
 
 namespace SDK::Core {
@@ -18,12 +18,21 @@ union QueueStorage {
 };
 constinit QueueStorage executionQueue;
 
-[[maybe_unused]] const engine::FrameHookId dropQueueOnReset = engine::FrameHooks::Add(
-    engine::FramePhase::Reset, "SDKThreadDispatcher", [] { executionQueue.queue.Clear(); });
+// Producers reach the queue without a lock at any time, so it cannot be swapped for a fresh one: an
+// engine reset empties it in place, on the main thread.
+class QueueReset final : public engine::EnrolledState {
+  public:
+    QueueReset() : EnrolledState("SDKThreadDispatcher queue") {}
+    void MakeFresh() override { executionQueue.queue.Clear(); }
+};
+const QueueReset queueReset;
+
+engine::Ref<SDKThreadDispatcher>& instance() {
+    static engine::ProcessState<engine::Ref<SDKThreadDispatcher>> dispatcher("SDKThreadDispatcher");
+    return *dispatcher;
+}
 
 }  // namespace
-
-engine::Ref<SDKThreadDispatcher> SDKThreadDispatcher::instance;
 
 void SDKThreadDispatcher::RunOnMainThread(std::function<void()> action) {
     if (!action) return;
@@ -31,14 +40,14 @@ void SDKThreadDispatcher::RunOnMainThread(std::function<void()> action) {
 }
 
 void SDKThreadDispatcher::Initialize() {
-    if (instance) return;
+    if (instance()) return;
     engine::GameObject& object = engine::GameObject::Create("SDKThreadDispatcher");
-    instance = object.AddComponent<SDKThreadDispatcher>();
+    instance() = object.AddComponent<SDKThreadDispatcher>();
     engine::Object::DontDestroyOnLoad(object);
 }
 
 engine::Ref<SDKThreadDispatcher> SDKThreadDispatcher::Instance() {
-    return instance;
+    return instance();
 }
 
 void SDKThreadDispatcher::Update() {

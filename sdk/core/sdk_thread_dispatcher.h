@@ -31,9 +31,6 @@ class SDKThreadDispatcher final : public engine::MonoBehaviour {
 
   protected:
     void Update() override;
-
-  private:
-    static engine::Ref<SDKThreadDispatcher> instance;
 };
 
 }  // namespace SDK::Core

@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "platform/core/process_state.h"
+
 namespace SDK::Core {
 namespace {
 
+// The system clock again after an engine reset.
 WallClock::Source& source() {
-    static WallClock::Source current;
-    return current;
+    static engine::ProcessState<WallClock::Source> current("WallClock");
+    return *current;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The busgame executable end to end: a clean headless run exits 0 and keeps its store where it
-// was told; a bad scene, a store that cannot open or a bad command line exit non-zero saying why.
+// was told; a bad asset folder, build list or scene, a store that cannot open or a bad command line
+// exit non-zero saying why (which file, which line).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -45,7 +46,7 @@ class Busgame : public ::testing::Test {
 TEST_F(Busgame, RunsTheFirstSceneHeadlessAndExitsCleanly) {
     const Outcome outcome = RunBusgame("--frames 10 --data-dir " + dataDir.string());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
-    EXPECT_NE(outcome.output.find("loading scene 'Main'"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("scene 'Main' is running"), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("ran 10 frames"), std::string::npos) << outcome.output;
     EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.sqlite"));
 }
@@ -64,19 +65,39 @@ TEST_F(Busgame, HowLongItRuns) {
 }
 
 TEST_F(Busgame, FailuresExitNonZeroWithTheReason) {
-    std::filesystem::create_directories(dataDir);
+    std::filesystem::create_directories(dataDir / "empty");
     std::ofstream(dataDir / "not-a-folder") << "x";
+    const std::string fixtures = std::string(BUSGAME_FIXTURE_DIR) + "/app/";
+    const std::string store = " --data-dir " + dataDir.string();
     struct Case {
         std::string arguments;
         int exitCode;
-        const char* expected;
+        std::string expected;
     };
     const Case cases[] = {
-        {"--assets " + std::string(BUSGAME_FIXTURE_DIR) + "/app/bad_assets --data-dir " + dataDir.string(), 1,
-         "Main.json:3:18: malformed JSON"},
-        {"--frames 1 --data-dir " + (dataDir / "not-a-folder").string(), 1,
-         "cannot open the key-value store"},
+        // The boot: which file, and why.
+        {"--assets " + fixtures + "bad_assets" + store, 1, "Main.json:3:18: malformed JSON"},
+        {"--assets " + fixtures + "damaged_build_list" + store, 1, "scenes/build.json:4:14: malformed JSON"},
+        {"--assets " + fixtures + "no_scenes" + store, 1,
+         "build list (" + fixtures + "no_scenes/scenes/build.json) has 0 scenes"},
+        {"--assets " + (dataDir / "empty").string() + store, 1,
+         (dataDir / "empty" / "scenes" / "build.json").string() + ": there is no build list"},
+        {"--assets " + (dataDir / "not-a-folder").string() + store, 1,
+         (dataDir / "not-a-folder").string() + " is not a folder of assets"},
+        {"--assets " + (dataDir / "nowhere").string() + store, 1,
+         "the asset folder " + (dataDir / "nowhere").string() + " does not exist"},
+        {"--frames 1 --data-dir " + (dataDir / "not-a-folder").string(), 1, "cannot open the key-value store"},
+        // The command line.
         {"--frames ten", 2, "bad --frames: ten"},
+        {"--frames 99999999999999999999", 2, "bad --frames: 99999999999999999999 (a whole number from 0 to"},
+        {"--frames 36288001", 2, "bad --frames: 36288001"},
+        {"--frames -1", 2, "bad --frames: -1"},
+        {"--seconds 1e300", 2, "bad --seconds: 1e300 (a number of seconds from 0 to 604800)"},
+        {"--seconds 1e309", 2, "bad --seconds: 1e309"},
+        {"--seconds nan", 2, "bad --seconds: nan"},
+        {"--seconds ' 5'", 2, "bad --seconds:  5"},
+        {"--data-dir ''", 2, "--data-dir needs a folder, not an empty name"},
+        {"--assets ''", 2, "--assets needs a folder, not an empty name"},
         {"--fly", 2, "unknown option: --fly"},
     };
     for (const Case& c : cases) {

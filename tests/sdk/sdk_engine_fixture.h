@@ -1,20 +1,20 @@
 #pragma once
-// The SDK's main-thread parts under test: a reset engine on a virtual clock, an in-memory
-// key-value store, the captured log and, unless a test holds other settings, the given settings
-// as the SDK's settings asset. Frames advance real and game time by `step` seconds each.
+// The SDK's main-thread parts under test: an engine booted as the game boots (engine::Player) on a
+// virtual clock with an in-memory key-value store and the captured log, but without the load-time
+// hooks, so each test starts the SDK's parts itself; unless a test holds other settings, the given
+// settings are the SDK's settings asset. Frames advance real and game time by `step` seconds each.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
+#include "platform/app/player.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/time.h"
-#include "platform/prefs/player_prefs.h"
-#include "platform/scene/asset_paths.h"
 #include "sdk/core/sdk_settings.h"
 #include "tests/support/log_capture.h"
 
@@ -24,27 +24,16 @@ class SdkEngineTest : public ::testing::Test {
   protected:
     explicit SdkEngineTest(std::string_view settingsJson = "{}") : settingsJson_(settingsJson) {}
 
-    void SetUp() override {
-        engine::AssetPaths::SetRoot(BUSGAME_ASSET_DIR);
-        engine::Engine::Reset(clock_);
-        ASSERT_TRUE(engine::PlayerPrefs::OpenInMemory());
-        auto parsed = SDK::Core::SDKSettings::Parse(settingsJson_);
-        ASSERT_TRUE(parsed.settings) << parsed.error;
-        SDK::Core::SDKSettings::ReplaceInstance(std::move(parsed.settings));
+    void SetUp() override { Boot(); }
+    void TearDown() override { player_.reset(); }
+
+    // A new run: the player shut down and booted again, with a fresh store and the same settings.
+    void Restart() {
+        player_->Restart();
+        UseSettings();
     }
 
-    void TearDown() override {
-        engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
-        SDK::Core::SDKSettings::ReplaceInstance(nullptr);
-        engine::PlayerPrefs::Close();
-    }
-
-    void RunFrames(int count, double step = 0.25) {
-        for (int i = 0; i < count; ++i) {
-            clock_->Advance(step);
-            engine::FrameLoop::RunFrame();
-        }
-    }
+    void RunFrames(int count, double step = 0.25) { player_->RunFrames(count, step); }
 
     // The SDK's lines ("SDKDebug: ..."), in order, with the tag cut off.
     std::vector<std::string> SdkLines() const {
@@ -60,7 +49,19 @@ class SdkEngineTest : public ::testing::Test {
     testing_support::LogCapture log_;
 
   private:
+    void Boot() {
+        player_.emplace(
+            engine::PlayerOptions{.clock = clock_, .assets = BUSGAME_ASSET_DIR, .runLoadTimeHooks = false});
+        UseSettings();
+    }
+    void UseSettings() {
+        auto parsed = SDK::Core::SDKSettings::Parse(settingsJson_);
+        ASSERT_TRUE(parsed.settings) << parsed.error;
+        SDK::Core::SDKSettings::ReplaceInstance(std::move(parsed.settings));
+    }
+
     std::string settingsJson_;
+    std::optional<engine::Player> player_;
 };
 
 }  // namespace sdk_test

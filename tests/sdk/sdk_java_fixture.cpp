@@ -4,8 +4,6 @@
 
 #include <sstream>
 
-#include "platform/core/engine.h"
-#include "platform/core/frame_loop.h"
 #include "platform/java/android_java_class.h"
 #include "sdk/core/sdk_settings.h"
 
@@ -13,21 +11,19 @@ namespace sdk_test {
 
 void SdkJavaTest::SetUp() {
     StandInsTest::SetUp();
-    engine::Engine::Reset(clock_);
+    player_.emplace(engine::PlayerOptions{.clock = clock_, .runLoadTimeHooks = false});
     auto parsed = SDK::Core::SDKSettings::Parse(R"({"adSdk": "VANTO"})");
     ASSERT_TRUE(parsed.settings) << parsed.error;
     SDK::Core::SDKSettings::ReplaceInstance(std::move(parsed.settings));
 }
 
 void SdkJavaTest::TearDown() {
-    SDK::Core::SDKSettings::ReplaceInstance(nullptr);
-    engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
+    player_.reset();
     StandInsTest::TearDown();
 }
 
 void SdkJavaTest::RunFrame() {
-    clock_->Advance(0.02);
-    engine::FrameLoop::RunFrame();
+    player_->RunFrame(0.02);
 }
 
 std::vector<std::string> SdkJavaTest::Journal() const {

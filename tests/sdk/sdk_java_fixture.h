@@ -1,13 +1,16 @@
 #pragma once
 // The SDK's Java-backed parts against the phone's stand-ins: the bridge tests' JVM and stand-in
-// fixture (reset before each test, settled and checked for escaped failures after it), a reset
-// engine on a virtual clock, the captured log, and settings naming the "VANTO" ad SDK. Journal()
+// fixture (reset before each test, settled and checked for escaped failures after it), an engine
+// booted as the game boots (engine::Player) on a virtual clock but without the load-time hooks, the
+// captured log, and settings naming the "VANTO" ad SDK. Journal()
 // is what the SDK called on the Java side since the test began, one call per line.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/app/player.h"
 #include "platform/core/time.h"
 #include "tests/platform/java/standins/standins_fixture.h"
 #include "tests/support/log_capture.h"
@@ -29,6 +32,7 @@ class SdkJavaTest : public standins_test::StandInsTest {
 
     std::shared_ptr<engine::VirtualClock> clock_ = std::make_shared<engine::VirtualClock>();
     testing_support::LogCapture log_;
+    std::optional<engine::Player> player_;
 };
 
 }  // namespace sdk_test

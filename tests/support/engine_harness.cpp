@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/engine.h"
-#include "platform/core/frame_loop.h"
-#include "platform/prefs/player_prefs.h"
 #include "platform/scene/asset_paths.h"
 #include "platform/scene/bind_context.h"
 #include "platform/scene/scene_manager.h"
@@ -12,17 +9,9 @@
 
 namespace testing_support {
 
-EngineHarness::EngineHarness() : clock_(std::make_shared<engine::VirtualClock>()) {
-    engine::AssetPaths::SetRoot(AssetDir());
-    if (const auto opened = engine::PlayerPrefs::OpenInMemory(); !opened) throw HarnessError(opened.error);
-    engine::Engine::Reset(clock_);
-}
+EngineHarness::EngineHarness() : player_(engine::PlayerOptions{.assets = AssetDir()}) {}
 
-EngineHarness::~EngineHarness() {
-    engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
-    engine::PlayerPrefs::Close();
-    engine::AssetPaths::SetRoot(AssetDir());
-}
+EngineHarness::~EngineHarness() = default;
 
 std::filesystem::path EngineHarness::AssetDir() {
     return BUSGAME_ASSET_DIR;
@@ -44,10 +33,7 @@ engine::Scene& EngineHarness::LoadFixture(std::string_view fileName) {
 }
 
 void EngineHarness::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-        clock_->Advance(kFrameSeconds);
-        engine::FrameLoop::RunFrame();
-    }
+    player_.RunFrames(count, kFrameSeconds);
 }
 
 void EngineHarness::RunSeconds(double seconds) {

@@ -1,8 +1,9 @@
 #pragma once
-// EngineHarness: a headless engine for one test. Constructing it resets the engine on a virtual
-// clock, opens an in-memory key-value store, captures the log and points the asset root at the
-// shipped assets; destroying it unloads every scene (OnDisable/OnDestroy as usual), resets the
-// engine again and closes the store, so the next test starts clean. One harness at a time.
+// EngineHarness: a headless engine for one test, booted as the game boots (engine::Player: a reset
+// on a virtual clock, the load-time hooks, every area's frame hooks) with an in-memory key-value
+// store, a captured log and the shipped assets; destroying it shuts the player down (the quit
+// message, every scene unloaded with OnDisable/OnDestroy as usual, the store closed, the engine
+// reset), so the next test starts clean. One harness at a time.
 //
 // Frames run at 60 per second of virtual time. Paths are scene paths ("Canvas/Panel/Button": the
 // first name is a root object of a loaded scene, the persistent one included; inactive objects are
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/app/player.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -41,7 +43,7 @@ class EngineHarness {
     // Time
     void RunFrames(int count);
     void RunSeconds(double seconds);  // rounded up to whole frames
-    engine::VirtualClock& clock() { return *clock_; }
+    engine::VirtualClock& clock() { return player_.clock(); }
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     // Objects
@@ -57,8 +59,8 @@ class EngineHarness {
     LogCapture& log() { return log_; }
 
   private:
-    std::shared_ptr<engine::VirtualClock> clock_;
-    LogCapture log_;
+    LogCapture log_;  // made before the boot and kept past the shutdown, so it hears both
+    engine::Player player_;
 };
 
 // Thrown by the look-ups; GoogleTest reports it as a failure of the test.

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the car-controller tests: a reset engine on a virtual clock with scripted input, the
-// GUI recorder and a captured log, and a small bus built in code (a box body on four wheel
+// Shared by the car-controller tests: an engine booted as the game boots (engine::Player) on a
+// virtual clock with scripted input and a captured log, and a small bus built in code (a box body on four wheel
 // colliders with wheel models, a gear table and flat torque curves), so each test states the
 // tuning it relies on. The shipped bus prefab is driven by bus_drive_test.cpp.
 
@@ -12,8 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
-#include "platform/core/frame_loop.h"
+#include "platform/app/player.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
@@ -24,7 +23,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/scene/asset_paths.h"
-#include "platform/ui/gui.h"
 #include "tests/support/log_capture.h"
 #include "vehicle/veh_car_controller.h"
 
@@ -47,22 +45,10 @@ class BusTest : public ::testing::Test {
   protected:
     static constexpr float kStep = 0.02f;
 
-    void SetUp() override {
-        engine::Engine::Reset(clock_);
-        engine::AssetPaths::SetRoot(std::filesystem::temp_directory_path() / "vehcar-no-assets");
-        engine::InputSystem::InstallFrameHooks();
-        engine::GuiRecord::InstallFrameHooks();
-        engine::InputSystem::SetSource(input_);
-    }
-    void TearDown() override { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
+    void SetUp() override { engine::InputSystem::SetSource(input_); }
 
     // Frames of exactly one physics step each.
-    void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock_->Advance(kStep);
-            engine::FrameLoop::RunFrame();
-        }
-    }
+    void RunFrames(int count) { player_.RunFrames(count, kStep); }
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kStep))); }
 
     static engine::GameObject& Ground(float side = 2000.0f) {
@@ -137,6 +123,8 @@ class BusTest : public ::testing::Test {
     std::shared_ptr<engine::VirtualClock> clock_ = std::make_shared<engine::VirtualClock>();
     std::shared_ptr<engine::ScriptedInputSource> input_ = std::make_shared<engine::ScriptedInputSource>();
     testing_support::LogCapture log_;
+    engine::Player player_{
+        {.clock = clock_, .assets = std::filesystem::temp_directory_path() / "vehcar-no-assets"}};
 };
 
 }  // namespace vehicle_test

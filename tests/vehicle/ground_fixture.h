@@ -1,5 +1,6 @@
 #pragma once
-// Shared by the ground tests: a reset engine on a virtual clock with a captured log, and builders
+// Shared by the ground tests: an engine booted as the game boots (engine::Player) on a virtual
+// clock, without the shipped assets, with a captured log, and builders
 // for the grounds a wheel can stand on (a box with a named material, a flat terrain patch with
 // given layer weights) and for the two ground materials as the resources would hold them.
 
@@ -10,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/engine.h"
+#include "platform/app/player.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -30,20 +31,8 @@ namespace vehicle_test {
 
 class GroundTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::Engine::Reset(clock_);
-        // No shipped assets: each test adds the materials it means to have.
-        engine::AssetPaths::SetRoot(std::filesystem::temp_directory_path() / "vehgrip-no-assets");
-    }
-    void TearDown() override { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
-
     // Frames of exactly one physics step each.
-    void RunSteps(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock_->Advance(0.02);
-            engine::FrameLoop::RunFrame();
-        }
-    }
+    void RunSteps(int count) { player_.RunFrames(count, 0.02); }
 
     static engine::Ref<engine::PhysicMaterial> AddMaterial(const std::string& name) {
         return engine::Resources::Add(name, std::make_unique<engine::PhysicMaterial>(name));
@@ -87,6 +76,9 @@ class GroundTest : public ::testing::Test {
 
     std::shared_ptr<engine::VirtualClock> clock_ = std::make_shared<engine::VirtualClock>();
     testing_support::LogCapture log_;
+    // No shipped assets: each test adds the materials it means to have.
+    engine::Player player_{
+        {.clock = clock_, .assets = std::filesystem::temp_directory_path() / "vehgrip-no-assets"}};
 };
 
 }  // namespace vehicle_test

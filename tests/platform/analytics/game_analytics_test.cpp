@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/analytics/game_analytics_control.h"
+#include "platform/app/player.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -15,8 +16,7 @@ using namespace engine::analytics;
 
 class GameAnalyticsTest : public ::testing::Test {
   protected:
-    void SetUp() override { GameAnalyticsControl::Reset(); }
-    void TearDown() override { GameAnalyticsControl::Reset(); }
+    engine::Player player_;  // a fresh client for each test
 };
 
 TEST_F(GameAnalyticsTest, RemoteConfigsAreNotReadyAndEmptyUntilTheServerSendsThem) {

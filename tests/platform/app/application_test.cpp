@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/player.h"
+#include "platform/core/engine.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -28,8 +30,7 @@ class FakeLauncher : public engine::UrlLauncher {
 
 class ApplicationTest : public ::testing::Test {
   protected:
-    void SetUp() override { Application::Configure(ApplicationSettings{}); }
-    void TearDown() override { Application::Configure(ApplicationSettings{}); }
+    engine::Player player_;
 };
 
 TEST_F(ApplicationTest, DefaultsNameTheGameAndTheDesktopPlayer) {
@@ -84,6 +85,21 @@ TEST_F(ApplicationTest, QuitRaisesTheFlagUntilTheNextConfigure) {
     EXPECT_EQ(Application::exitCode(), 3);
     Application::Configure(ApplicationSettings{});
     EXPECT_FALSE(Application::isQuitRequested());
+}
+
+// A quit asked for in one run must not end the next one before its first frame.
+TEST_F(ApplicationTest, AnEngineResetForgetsTheQuitRequestTheSettingsAndTheOpenedPages) {
+    ApplicationSettings settings;
+    settings.platform = RuntimePlatform::Android;
+    Application::Configure(settings);
+    Application::SetUrlLauncher(nullptr);
+    Application::OpenURL("https://example.com/");
+    Application::Quit(3);
+    engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
+    EXPECT_FALSE(Application::isQuitRequested());
+    EXPECT_EQ(Application::exitCode(), 0);
+    EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
+    EXPECT_TRUE(Application::OpenedURLs().empty());
 }
 
 TEST(DesktopUrlLauncher, PassesTheUrlAsOneArgumentWithoutAShell) {

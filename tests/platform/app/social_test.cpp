@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/player.h"
+#include "platform/core/engine.h"
 #include "platform/core/player_loop.h"
 
 namespace {
@@ -18,14 +20,6 @@ using engine::SocialControl;
 
 class SocialTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        PlayerLoop::Clear();
-        SocialControl::Reset();
-    }
-    void TearDown() override {
-        SocialControl::Reset();
-        PlayerLoop::Clear();
-    }
     static void NextFrame() { PlayerLoop::Run(PlayerLoopTiming::Update); }
 
     // Signs in and lets the answer arrive.
@@ -33,6 +27,8 @@ class SocialTest : public ::testing::Test {
         Social::localUser().Authenticate({});
         NextFrame();
     }
+
+    engine::Player player_;
 };
 
 TEST_F(SocialTest, SignInAnswersAtTheNextFrameNotInsideTheCall) {
@@ -91,10 +87,10 @@ TEST_F(SocialTest, ScreensAreJournalledInOrder) {
                                        {SocialCallKind::ShowLeaderboardUI, {}, 0}}));
 }
 
-TEST_F(SocialTest, ResetDropsAnswersStillOnTheirWay) {
+TEST_F(SocialTest, AnEngineResetDropsAnswersStillOnTheirWay) {
     bool called = false;
     Social::localUser().Authenticate([&](bool) { called = true; });
-    SocialControl::Reset();
+    engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
     NextFrame();
     EXPECT_FALSE(called);
     EXPECT_FALSE(Social::localUser().authenticated());

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -11,6 +12,8 @@
 
 #include "platform/app/application.h"
 #include "platform/app/device_identifier.h"
+#include "platform/app/player.h"
+#include "platform/core/engine.h"
 
 namespace {
 
@@ -68,7 +71,7 @@ TEST(DeviceIdentifier, MatchesHmacSha256) {
 }
 
 TEST(SystemInfo, IdentifierOfThisMachineIsDerivedNotCopied) {
-    SystemInfo::Reset();
+    const engine::Player player;
     const auto machineId = ReadMachineId("/etc/machine-id");
     if (!machineId) GTEST_SKIP() << "no machine id here";
     const auto id = SystemInfo::deviceUniqueIdentifier();
@@ -78,12 +81,13 @@ TEST(SystemInfo, IdentifierOfThisMachineIsDerivedNotCopied) {
     EXPECT_FALSE(SystemInfo::operatingSystem().empty());
 }
 
-TEST(SystemInfo, OverrideStandsUntilReset) {
+TEST(SystemInfo, OverrideStandsUntilAnEngineReset) {
+    const engine::Player player;
     SystemInfo::Override({"Phone X", "Android OS 13 / API-33", "abc"});
     EXPECT_EQ(SystemInfo::deviceModel(), "Phone X");
     EXPECT_EQ(SystemInfo::operatingSystem(), "Android OS 13 / API-33");
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), "abc");
-    SystemInfo::Reset();
+    engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
     EXPECT_NE(SystemInfo::deviceUniqueIdentifier(), "abc");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Shared by the core tests: a reset engine on a virtual clock, a captured log, and a journal that
-// recording scripts write their messages to. The engine is reset again after each test, while the
-// journal still lives, so the scripts' OnDisable/OnDestroy can write to it.
+// Shared by the core tests: an engine booted as the game boots (engine::Player) on a virtual clock,
+// a captured log, and a journal that recording scripts write their messages to. The player shuts
+// down after each test while the journal still lives, so the scripts' OnDisable/OnDestroy can write
+// to it.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/player.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/mono_behaviour.h"
@@ -41,19 +43,12 @@ class Recorder : public engine::MonoBehaviour {
 
 class CoreTest : public ::testing::Test {
   protected:
-    void SetUp() override { engine::Engine::Reset(clock_); }
-    void TearDown() override { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
-
-    void RunFrames(int count, double seconds = 0.1) {
-        for (int i = 0; i < count; ++i) {
-            clock_->Advance(seconds);
-            engine::FrameLoop::RunFrame();
-        }
-    }
+    void RunFrames(int count, double seconds = 0.1) { player_.RunFrames(count, seconds); }
 
     std::shared_ptr<engine::VirtualClock> clock_ = std::make_shared<engine::VirtualClock>();
     testing_support::LogCapture log_;
     Journal journal_;
+    engine::Player player_{{.clock = clock_}};  // last: it shuts down before the journal goes
 };
 
 }  // namespace core_test

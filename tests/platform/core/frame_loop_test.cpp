@@ -68,6 +68,7 @@ class FrameLoopTest : public core_test::CoreTest {
 TEST_F(FrameLoopTest, PhasesRunInTheOriginalEnginesOrder) {
     Hook(FramePhase::PhysicsStep, "physics");
     Hook(FramePhase::InputUpdate, "input");
+    Hook(FramePhase::InputEvents, "input events");
     Hook(FramePhase::BeforeGUI, "before GUI");
     Hook(FramePhase::AfterGUI, "after GUI");
     Hook(FramePhase::EndOfFrame, "end of frame");
@@ -82,6 +83,7 @@ TEST_F(FrameLoopTest, PhasesRunInTheOriginalEnginesOrder) {
                                  "physics",
                                  "routine after fixed step",
                                  "input",
+                                 "input events",
                                  "Update",
                                  "loop update",
                                  "LateUpdate",
@@ -93,6 +95,7 @@ TEST_F(FrameLoopTest, PhasesRunInTheOriginalEnginesOrder) {
                                  "FixedUpdate",
                                  "physics",
                                  "input",
+                                 "input events",
                                  "Update",
                                  "routine next frame",
                                  "LateUpdate",
@@ -139,14 +142,13 @@ TEST_F(FrameLoopTest, MissingReferenceStopsOnlyThatStep) {
 
 TEST_F(FrameLoopTest, HooksSurviveResetAndAFailingHookIsLoggedByName) {
     const std::size_t areaHooks = FrameHooks::Count(FramePhase::EndOfFrame);  // the scene area's
-    Hook(FramePhase::Reset, "reset");
     hooks_.push_back(
         FrameHooks::Add(FramePhase::EndOfFrame, "broken hook", [] { throw std::runtime_error("x"); }));
     Hook(FramePhase::EndOfFrame, "end");
     Engine::Reset(clock_);
     EXPECT_EQ(FrameHooks::Count(FramePhase::EndOfFrame), areaHooks + 2);
     RunFrames(1);
-    EXPECT_EQ(journal_, (Journal{"reset", "end"}));
+    EXPECT_EQ(journal_, (Journal{"end"}));
     EXPECT_TRUE(log_.Contains(LogType::Exception, "broken hook: x"));
 }
 

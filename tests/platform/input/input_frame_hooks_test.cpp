@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/player.h"
 #include "platform/core/engine.h"
-#include "platform/core/frame_loop.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input_source.h"
@@ -15,29 +15,24 @@ using engine::InputSystem;
 using engine::KeyCode;
 
 TEST(InputFrameHooks, TheFrameLoopAdvancesInputOnUnscaledTimeAndEngineResetClearsIt) {
-    InputSystem::InstallFrameHooks();
-    InputSystem::InstallFrameHooks();  // once only: a second install must not double the updates
     auto clock = std::make_shared<engine::VirtualClock>();
-    engine::Engine::Reset(clock);
+    engine::Player player({.clock = clock});
     auto source = std::make_shared<engine::ScriptedInputSource>();
     InputSystem::SetSource(source);
 
     source->SetKey(KeyCode::RightArrow, true);
     engine::Time::SetTimeScale(0.0f);  // paused: the axis still moves
-    clock->Advance(0.02);
-    engine::FrameLoop::RunFrame();
+    player.RunFrame(0.02);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::RightArrow));
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.06f, 1e-6f);
-    clock->Advance(0.02);
-    engine::FrameLoop::RunFrame();
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.06f, 1e-6f) << "one input update a frame";
+    player.RunFrame(0.02);
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::RightArrow));
     EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.12f, 1e-6f);
 
     engine::Engine::Reset(clock);
     EXPECT_FALSE(Input::GetKey(KeyCode::RightArrow));
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
-    clock->Advance(0.02);
-    engine::FrameLoop::RunFrame();
+    player.RunFrame(0.02);
     EXPECT_FALSE(Input::GetKey(KeyCode::RightArrow)) << "the reset dropped the source";
 }
 

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/app/player.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/input/input_record.h"
@@ -102,11 +104,7 @@ struct RunTrace {
 
 class InputReplay : public ::testing::Test {
   protected:
-    void SetUp() override { InputSystem::Reset(); }
-    void TearDown() override {
-        InputSystem::Reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::string Path(const std::string& name) const {
         std::filesystem::create_directories(dir_);
@@ -122,6 +120,7 @@ class InputReplay : public ::testing::Test {
 
     std::filesystem::path dir_ =
         std::filesystem::temp_directory_path() / ("busgame-input-replay-" + std::to_string(::getpid()));
+    engine::Player player_;
 };
 
 TEST_F(InputReplay, ARecordedScriptedRunReplaysFrameForFrame) {
@@ -148,7 +147,7 @@ TEST_F(InputReplay, ARecordedScriptedRunReplaysFrameForFrame) {
     }
     ASSERT_GE(recorded.log.size(), 8u) << "the script should exercise the driver's events";
 
-    InputSystem::Reset();
+    engine::Engine::Reset(std::make_shared<engine::VirtualClock>());  // input as a new run has it
     RunTrace replayed;
     {
         testing_support::LogCapture log;

@@ -1,10 +1,12 @@
 #pragma once
-// A scripted source installed as the input device for one test, and a way to run frames.
+// A scripted source installed as the input device of a booted engine (engine::Player) for one test,
+// and a way to run input frames by themselves.
 
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "platform/app/player.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input_source.h"
 
@@ -12,11 +14,7 @@ namespace input_testing {
 
 class ScriptedInputTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::InputSystem::Reset();
-        engine::InputSystem::SetSource(source_);
-    }
-    void TearDown() override { engine::InputSystem::Reset(); }
+    void SetUp() override { engine::InputSystem::SetSource(source_); }
 
     static void Frames(int count, float deltaTime = 0.02f) {
         for (int i = 0; i < count; ++i) engine::InputSystem::BeginFrame(deltaTime);
@@ -25,6 +23,7 @@ class ScriptedInputTest : public ::testing::Test {
     engine::ScriptedInputSource& source() { return *source_; }
 
   private:
+    engine::Player player_;
     std::shared_ptr<engine::ScriptedInputSource> source_ = std::make_shared<engine::ScriptedInputSource>();
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// Shared by the physics tests: a reset engine on a virtual clock (which also drops the Bullet
-// world), object builders, and a script that journals the trigger and collision messages it gets.
+// Shared by the physics tests: an engine booted as the game boots (engine::Player) on a virtual clock,
+// so each test has a fresh Bullet world and default settings, object builders, and a script that
+// journals the trigger and collision messages it gets.
 
 #include <memory>
 #include <string>
@@ -8,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/player.h"
 #include "platform/core/engine.h"
-#include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/mono_behaviour.h"
 #include "platform/core/time.h"
@@ -58,19 +59,11 @@ class ContactLog : public engine::MonoBehaviour {
 
 class PhysicsTest : public ::testing::Test {
   protected:
-    void SetUp() override { engine::Engine::Reset(clock_); }
-    void TearDown() override { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
-
     static void Step(int count = 1) {
         for (int i = 0; i < count; ++i) engine::Physics::Simulate(0.02f);
     }
     // Whole frames of one fixed step each (FixedUpdate, physics, deferred destroys).
-    void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock_->Advance(0.02);
-            engine::FrameLoop::RunFrame();
-        }
-    }
+    void RunFrames(int count) { player_.RunFrames(count, 0.02); }
 
     static engine::GameObject& Box(const std::string& name, engine::Vector3 position, engine::Vector3 size) {
         engine::GameObject& object = engine::GameObject::Create(name);
@@ -88,6 +81,7 @@ class PhysicsTest : public ::testing::Test {
     std::shared_ptr<engine::VirtualClock> clock_ = std::make_shared<engine::VirtualClock>();
     testing_support::LogCapture log_;
     Journal journal_;
+    engine::Player player_{{.clock = clock_}};  // last: it shuts down before the journal goes
 };
 
 }  // namespace physics_test

@@ -65,6 +65,7 @@ TEST_F(ResourcesTest, AnEngineResetEmptiesTheCache) {
     ASSERT_TRUE(before);
     engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
     EXPECT_FALSE(before) << "handles to dropped assets turn null";
+    harness.UseAssets(EngineHarness::FixtureDir() / "scene");  // the reset forgot the run's asset root
     EXPECT_TRUE(Resources::Load<Tuning>("Tuning"));
 }
 

@@ -1,14 +1,12 @@
 #pragma once
-// UI test scaffolding: a reset engine (core_fixture.h) with the UI's frame hooks, and builders
-// for canvases and controls placed in screen pixels.
+// UI test scaffolding: a booted engine (core_fixture.h; the UI area's frame hooks come with it), and
+// builders for canvases and controls placed in screen pixels.
 
 #include <string>
 
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/gui.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/platform/core/core_fixture.h"
@@ -16,13 +14,6 @@
 namespace ui_test {
 
 class UiTest : public core_test::CoreTest {
-  protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        engine::EventSystem::InstallFrameHooks();
-        engine::GuiRecord::InstallFrameHooks();
-    }
-
   public:
     static engine::GameObject& MakeCanvas(const std::string& name, int sortingOrder = 0) {
         engine::GameObject& object = engine::GameObject::Create(name);

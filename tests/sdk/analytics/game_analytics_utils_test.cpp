@@ -24,14 +24,6 @@ class GameAnalyticsUtilsTest : public sdk_test::SdkEngineTest {
   protected:
     GameAnalyticsUtilsTest()
         : SdkEngineTest(R"({"adSdk": "VANTO", "appOpenFollow": true, "vantoCountdown": 60})") {}
-    void SetUp() override {
-        SdkEngineTest::SetUp();
-        ga::GameAnalyticsControl::Reset();
-    }
-    void TearDown() override {
-        SdkEngineTest::TearDown();
-        ga::GameAnalyticsControl::Reset();
-    }
 
     template <class Call>
     std::vector<Call> Calls() const {
@@ -266,8 +258,7 @@ TEST_F(GameAnalyticsUtilsTest, EachUpdateNotificationCopiesAgain) {
 TEST_F(GameAnalyticsUtilsTest, ConfigurationThatIsNoObjectLogsAnErrorAndLeavesTheSettings) {
     for (const char* bad : {R"(["VantoCountdown", 45])", R"({"VantoCountdown": )"}) {
         SCOPED_TRACE(bad);
-        PlayerPrefs::DeleteAll();
-        ga::GameAnalyticsControl::Reset();
+        Restart();  // a fresh store and analytics client
         log_.Clear();
         ga::GameAnalyticsControl::SetRemoteConfigs(bad);
         GameAnalyticsUtils::Initialize();

@@ -6,9 +6,8 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/core/engine.h"
+#include "platform/app/player.h"
 #include "platform/core/text.h"
-#include "platform/core/time.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/asset_paths.h"
 #include "platform/scene/resources.h"
@@ -119,17 +118,7 @@ void ExpectDefaults(const SDKSettings& settings, std::string_view what) {
 // The shipped asset folder; each test starts from an engine without loaded resources.
 class SDKSettingsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::AssetPaths::SetRoot(BUSGAME_ASSET_DIR);
-        engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
-        SDKSettings::ReplaceInstance(nullptr);
-        ASSERT_TRUE(PlayerPrefs::OpenInMemory());
-    }
-    void TearDown() override {
-        engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
-        SDKSettings::ReplaceInstance(nullptr);
-        PlayerPrefs::Close();
-    }
+    engine::Player player_{{.assets = BUSGAME_ASSET_DIR, .runLoadTimeHooks = false}};
 };
 
 TEST_F(SDKSettingsTest, NewAssetEmptyFileAndShippedAssetAllHoldTheDefaults) {
@@ -149,7 +138,7 @@ TEST_F(SDKSettingsTest, InstanceLoadsTheShippedResourceOnceAndKeepsIt) {
 TEST_F(SDKSettingsTest, EngineUnloadingTheAssetMakesTheNextAccessLoadItAgain) {
     SDKSettings::ReplaceInstance(std::make_unique<SDKSettings>(Parsed(R"({"retryDelay": 9})")));
     EXPECT_EQ(SDKSettings::Instance()->RetryDelay(), 9);
-    engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
+    player_.Restart();
     ASSERT_NE(SDKSettings::Instance(), nullptr);
     EXPECT_EQ(SDKSettings::Instance()->RetryDelay(), 3);
 }

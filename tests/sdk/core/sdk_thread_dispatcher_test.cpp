@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/app/player.h"
 #include "platform/core/engine.h"
-#include "platform/core/frame_loop.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_registry.h"
@@ -20,19 +20,15 @@ namespace {
 
 using SDK::Core::SDKThreadDispatcher;
 
+// Booted without the load-time hooks: each test makes the dispatcher when it means to.
 class DispatcherTest : public ::testing::Test {
   protected:
-    void SetUp() override { engine::Engine::Reset(clock_); }
-    void TearDown() override { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
-
-    void RunFrame() {
-        clock_->Advance(0.02);
-        engine::FrameLoop::RunFrame();
-    }
+    void RunFrame() { player_.RunFrame(0.02); }
 
     std::shared_ptr<engine::VirtualClock> clock_ = std::make_shared<engine::VirtualClock>();
     testing_support::LogCapture log_;
     std::vector<std::string> ran_;  // written by posted actions, so on the main thread only
+    engine::Player player_{{.clock = clock_, .runLoadTimeHooks = false}};
 };
 
 TEST_F(DispatcherTest, InitializeMakesOnePersistentDispatcher) {

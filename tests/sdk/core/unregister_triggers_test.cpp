@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/player.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/scene_registry.h"
@@ -20,15 +21,13 @@ using engine::GameObject;
 
 class UnRegisterTriggerTest : public ::testing::Test {
   protected:
-    void SetUp() override { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
-    void TearDown() override { engine::Engine::Reset(std::make_shared<engine::VirtualClock>()); }
-
     // A handle that counts how often its unregistration runs.
     CustomUnRegister Counted(const std::string& name) {
         return CustomUnRegister([this, name] { unregistered.push_back(name); });
     }
 
     std::vector<std::string> unregistered;
+    engine::Player player_{{.runLoadTimeHooks = false}};  // last: it shuts down before the journal goes
 };
 
 TEST_F(UnRegisterTriggerTest, DestroyingTheObjectRemovesEachHeldListenerOnce) {

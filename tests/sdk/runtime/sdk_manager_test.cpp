@@ -4,16 +4,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/analytics/game_analytics_control.h"
-#include "platform/core/engine.h"
+#include "platform/app/player.h"
 #include "platform/core/load_time_hooks.h"
 #include "platform/core/time.h"
-#include "platform/prefs/player_prefs.h"
 #include "sdk/core/sdk_settings.h"
 #include "sdk/core/sdk_thread_dispatcher.h"
 #include "tests/sdk/runtime/sdk_manager_access.h"
@@ -67,19 +67,17 @@ class FakeAdsAdapter final : public SDK::QAds::IAdsAdapter {
     std::vector<std::string>* calls_;
 };
 
+// Booted without the load-time hooks, so a test runs the facade's start-up when it means to. What
+// the start-up makes lives for the process; the tests forget it between them.
 class SDKManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
-        ASSERT_TRUE(engine::PlayerPrefs::OpenInMemory());
-        engine::analytics::GameAnalyticsControl::Reset();
+        player_.emplace(engine::PlayerOptions{.runLoadTimeHooks = false});
         SDK::Core::SDKSettings::ReplaceInstance(std::make_unique<SDK::Core::SDKSettings>());
     }
     void TearDown() override {
         SDKManagerTestAccess::Forget();
-        SDK::Core::SDKSettings::ReplaceInstance(nullptr);
-        engine::Engine::Reset(std::make_shared<engine::VirtualClock>());
-        engine::PlayerPrefs::Close();
+        player_.reset();
     }
 
     void StartWithFakeAdapter() {
@@ -107,6 +105,7 @@ class SDKManagerTest : public ::testing::Test {
     testing_support::LogCapture log_;
     std::vector<std::string> calls_;
     int made_ = 0;
+    std::optional<engine::Player> player_;
 };
 
 TEST_F(SDKManagerTest, WithoutAnAdapterAdCallsDoNothingAndTheAdStateIsAnError) {
