@@ -91,12 +91,13 @@ class SharedProcessState final : private EnrolledState {
 
       private:
         friend class SharedProcessState;
-        Locked(std::mutex& mutex, T* value) : lock_(mutex), value_(value) {}
+        // The value is read once the lock is held: a reset may replace it until then.
+        explicit Locked(SharedProcessState& state) : lock_(state.mutex_), value_(state.value_.get()) {}
         std::unique_lock<std::mutex> lock_;
         T* value_;
     };
 
-    Locked Lock() { return Locked(mutex_, value_.get()); }
+    Locked Lock() { return Locked(*this); }
 
   private:
     void MakeFresh() override {

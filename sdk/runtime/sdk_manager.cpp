@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/process_state.h"
 #include "platform/core/text.h"
 #include "platform/core/time.h"
 #include "platform/java/no_destructor.h"
@@ -57,9 +58,10 @@ void SDKManager::Initialize() {
     if (adsAdapter()) adsAdapter()->Initialize();
 }
 
+// 0 and without listeners after an engine reset.
 Core::BindableProperty<int>& SDKManager::OnVantoRewarded() {
-    static Core::BindableProperty<int> onVantoRewarded(0);
-    return onVantoRewarded;
+    static engine::ProcessState<Core::BindableProperty<int>> onVantoRewarded("SDKManager.OnVantoRewarded");
+    return *onVantoRewarded;
 }
 
 Core::BindableProperty<bool>& SDKManager::OnAppLoaded() {

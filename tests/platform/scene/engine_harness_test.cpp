@@ -1,9 +1,15 @@
 // The test harness itself: a scene-bound button clicked by path reaches its method with the
-// constant argument, time runs at 60 frames per virtual second, and each harness starts clean.
+// constant argument, scripted input reaches scripts and the UI as in the game, time runs at 60
+// frames per virtual second, and each harness starts clean.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input_source.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/ui/ui_testing.h"
 #include "tests/platform/scene/test_components.h"
 #include "tests/support/engine_harness.h"
 
@@ -21,6 +27,28 @@ TEST(EngineHarness, ClickingASceneButtonCallsItsBoundMethod) {
     EXPECT_TRUE(harness.Click("Canvas/Level3"));
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Levels Take 3"}));
     EXPECT_THROW(harness.Click("Canvas/Level4"), testing_support::HarnessError);
+}
+
+// The harness boots as busgame does, so the frames poll the input and turn it into UI presses
+// without the test wiring anything.
+TEST(EngineHarness, ScriptedInputReachesInputAndTheUiWithoutWiring) {
+    EngineHarness harness;
+    harness.UseAssets(EngineHarness::FixtureDir() / "scene");
+    harness.LoadFixture("scene/scenes/menu.json");
+    auto source = std::make_shared<engine::ScriptedInputSource>();
+    engine::InputSystem::SetSource(source);
+    harness.RunFrames(1);
+    Journal().clear();
+
+    source->SetKey(engine::KeyCode::Space, true);
+    source->SetMousePosition(engine::ui_testing::CentreOf(harness.Find("Canvas/Level3")));
+    source->SetMouseButton(0, true);
+    harness.RunFrames(1);
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Space));
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    source->SetMouseButton(0, false);
+    harness.RunFrames(1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Levels Take 3"})) << "the press and release clicked";
 }
 
 TEST(EngineHarness, RunsSixtyFramesPerVirtualSecond) {

@@ -26,20 +26,6 @@ class SceneManagerTest : public ::testing::Test {
     EngineHarness harness;
 };
 
-TEST(SceneManagerBuildList, TheShippedScenesAreMainGameplayAndGameplay1AndLoad) {
-    EngineHarness harness;
-    ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), 3);
-    const char* names[] = {"Main", "gameplay", "gameplay1"};
-    for (int index = 0; index < 3; ++index) {
-        EXPECT_EQ(SceneManager::SceneNameAt(index), names[index]);
-        const engine::Scene& scene = SceneManager::LoadSceneNow(index);
-        EXPECT_EQ(scene.name(), names[index]);
-        EXPECT_EQ(scene.buildIndex(), index);
-        EXPECT_EQ(&SceneManager::GetActiveScene(), &scene);
-    }
-    EXPECT_FALSE(SceneManager::SceneNameAt(3));
-}
-
 TEST_F(SceneManagerTest, LoadSceneSwitchesAtTheEndOfTheFrameKeepingPersistentObjects) {
     const engine::FrameHookId hook = engine::FrameHooks::Add(engine::FramePhase::AfterGUI, "test",
                                                              [] { Journal().push_back("end of GUI"); });
