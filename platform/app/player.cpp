@@ -29,7 +29,8 @@ void CheckAssetFolder() {
     const std::filesystem::path root = AssetPaths::Root();
     std::error_code error;
     const auto status = std::filesystem::status(root, error);
-    if (!std::filesystem::exists(status)) throw BootError("the asset folder " + root.string() + " does not exist");
+    if (!std::filesystem::exists(status))
+        throw BootError("the asset folder " + root.string() + " does not exist");
     if (!std::filesystem::is_directory(status)) throw BootError(root.string() + " is not a folder of assets");
 }
 
@@ -54,7 +55,8 @@ void RunLoadTimePhases(std::initializer_list<LoadTimePhase> phases) {
 }  // namespace
 
 Player::Player(PlayerOptions options)
-    : options_(std::move(options)), clock_(options_.clock ? options_.clock : std::make_shared<VirtualClock>()) {
+    : options_(std::move(options)),
+      clock_(options_.clock ? options_.clock : std::make_shared<VirtualClock>()) {
     Boot();
 }
 

@@ -45,7 +45,7 @@ using StoreChoice = std::variant<NoStore, InMemoryStore, StoreFile>;
 using FirstScene = std::variant<std::monostate, int, std::string>;
 
 struct PlayerOptions {
-    std::shared_ptr<VirtualClock> clock;           // null: a new one
+    std::shared_ptr<VirtualClock> clock;          // null: a new one
     std::optional<std::filesystem::path> assets;  // none: AssetPaths' own default
     StoreChoice store = InMemoryStore{};
     FirstScene firstScene;

@@ -115,5 +115,4 @@ std::vector<SocialCall> SocialControl::Journal() {
     return state->journal;
 }
 
-
 }  // namespace engine

@@ -22,9 +22,9 @@ const FrameHookRegistrar physicsStep(FramePhase::PhysicsStep, "physics",
 detail::RayFilter FilterFor(int layerMask, QueryTriggerInteraction triggers) {
     detail::RayFilter filter;
     filter.layerMask = layerMask;
-    filter.triggers =
-        triggers == QueryTriggerInteraction::Collide ||
-        (triggers == QueryTriggerInteraction::UseGlobal && detail::PhysicsSettings::Current().queriesHitTriggers);
+    filter.triggers = triggers == QueryTriggerInteraction::Collide ||
+                      (triggers == QueryTriggerInteraction::UseGlobal &&
+                       detail::PhysicsSettings::Current().queriesHitTriggers);
     return filter;
 }
 

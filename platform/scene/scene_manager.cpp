@@ -75,8 +75,10 @@ const std::vector<std::string>& Names() {
     const std::filesystem::path file = BuildListFile();
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) throw SceneError(file.string() + ": there is no build list (no such file)");
-    if (!std::filesystem::is_regular_file(status)) throw SceneError(file.string() + ": the build list is not a file");
+    if (!std::filesystem::exists(status))
+        throw SceneError(file.string() + ": there is no build list (no such file)");
+    if (!std::filesystem::is_regular_file(status))
+        throw SceneError(file.string() + ": the build list is not a file");
     const nlohmann::json document = ReadJsonFile(file);
     if (!document.is_object() || !document.contains("scenes") || !document.at("scenes").is_array()) {
         throw SceneError(file.string() + ": expected {\"scenes\": [names...]}");
@@ -84,9 +86,11 @@ const std::vector<std::string>& Names() {
     BuildList list{root, {}};
     for (const auto& name : document.at("scenes")) {
         const std::string at = "scenes[" + std::to_string(list.names.size()) + "]";
-        if (!name.is_string()) throw SceneError(file.string() + ": " + at + " is not a scene name (a string)");
+        if (!name.is_string())
+            throw SceneError(file.string() + ": " + at + " is not a scene name (a string)");
         if (!IsSceneName(name.get<std::string>()))
-            throw SceneError(file.string() + ": " + at + " is not a scene name (a file name without folders)");
+            throw SceneError(file.string() + ": " + at +
+                             " is not a scene name (a file name without folders)");
         list.names.push_back(name.get<std::string>());
     }
     state.buildList = std::move(list);
@@ -99,8 +103,8 @@ Request Resolve(std::string_view name) {
     const auto it = std::find(names.begin(), names.end(), name);
     if (it == names.end()) {
         throw SceneError("Scene '" + std::string(name) +
-                         "' couldn't be loaded because it is not in the build list (" + BuildListFile().string() +
-                         ")");
+                         "' couldn't be loaded because it is not in the build list (" +
+                         BuildListFile().string() + ")");
     }
     return {std::string(name), static_cast<int>(it - names.begin()), nullptr};
 }
@@ -109,8 +113,8 @@ Request Resolve(int buildIndex) {
     const auto& names = Names();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) {
         throw SceneError("Scene with build index " + std::to_string(buildIndex) +
-                         " couldn't be loaded because the build list (" + BuildListFile().string() + ") has " +
-                         std::to_string(names.size()) + " scenes");
+                         " couldn't be loaded because the build list (" + BuildListFile().string() +
+                         ") has " + std::to_string(names.size()) + " scenes");
     }
     return {names[static_cast<std::size_t>(buildIndex)], buildIndex, nullptr};
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/process_state.h"
 #include "platform/core/game_object.h"
+#include "platform/core/process_state.h"
 #include "platform/scene/reflection.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"

@@ -31,7 +31,8 @@ std::map<int, PointerState>& Pointers() {
 }
 
 // The frame's presses, once the input area has polled.
-const FrameHookRegistrar pointerEvents(FramePhase::InputEvents, "EventSystem", [] { EventSystem::ProcessInput(); });
+const FrameHookRegistrar pointerEvents(FramePhase::InputEvents, "EventSystem",
+                                       [] { EventSystem::ProcessInput(); });
 
 bool IsLive(const Component& component) {
     if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component))

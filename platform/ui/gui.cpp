@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/core/frame_hooks.h"
-#include "platform/core/process_state.h"
 #include "platform/core/math/quaternion.h"
+#include "platform/core/process_state.h"
 #include "platform/input/input.h"
 #include "platform/ui/screen.h"
 

@@ -86,7 +86,8 @@ TEST_F(Busgame, FailuresExitNonZeroWithTheReason) {
          (dataDir / "not-a-folder").string() + " is not a folder of assets"},
         {"--assets " + (dataDir / "nowhere").string() + store, 1,
          "the asset folder " + (dataDir / "nowhere").string() + " does not exist"},
-        {"--frames 1 --data-dir " + (dataDir / "not-a-folder").string(), 1, "cannot open the key-value store"},
+        {"--frames 1 --data-dir " + (dataDir / "not-a-folder").string(), 1,
+         "cannot open the key-value store"},
         // The command line.
         {"--frames ten", 2, "bad --frames: ten"},
         {"--frames 99999999999999999999", 2, "bad --frames: 99999999999999999999 (a whole number from 0 to"},

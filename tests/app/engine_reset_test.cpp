@@ -36,7 +36,10 @@ TEST(EngineReset, EveryAreaIsFreshAgain) {
     const Player player;
     const std::string machineModel = SystemInfo::deviceModel();
     const Area areas[] = {
-        {"gravity set before any world", [] { Physics::SetGravity({0, -1.62f, 0}); },
+        {"gravity set before any world",
+         [] {
+             Physics::SetGravity({0, -1.62f, 0});
+         },
          [] { return Physics::gravity() == Vector3(0, -9.81f, 0); }},
         {"ray queries and triggers", [] { Physics::SetQueriesHitTriggers(false); },
          [] { return Physics::queriesHitTriggers(); }},
@@ -47,10 +50,15 @@ TEST(EngineReset, EveryAreaIsFreshAgain) {
          [] { return AssetPaths::Root() != "/elsewhere"; }},
         {"screen", [] { Screen::SetResolution(640, 480); }, [] { return Screen::width() == 1920; }},
         {"listener", [] { AudioListener::SetVolume(0.2f); }, [] { return AudioListener::volume() == 1.0f; }},
-        {"input settings", [] { Input::SetMultiTouchEnabled(false); }, [] { return Input::multiTouchEnabled(); }},
-        {"device values", [] { SystemInfo::Override({"Phone X", "Android", "abc"}); },
+        {"input settings", [] { Input::SetMultiTouchEnabled(false); },
+         [] { return Input::multiTouchEnabled(); }},
+        {"device values",
+         [] {
+             SystemInfo::Override({"Phone X", "Android", "abc"});
+         },
          [&machineModel] { return SystemInfo::deviceModel() == machineModel; }},
-        {"social journal", [] { Social::ShowLeaderboardUI(); }, [] { return SocialControl::Journal().empty(); }},
+        {"social journal", [] { Social::ShowLeaderboardUI(); },
+         [] { return SocialControl::Journal().empty(); }},
         {"analytics client", [] { analytics::GameAnalytics::Initialize("key", "secret"); },
          [] { return !analytics::GameAnalytics::IsInitialized(); }},
         {"loaded assets", [] { Resources::Add("Note", std::make_unique<TextAsset>("Note", "x")); },

@@ -9,7 +9,8 @@
 
 namespace testing_support {
 
-EngineHarness::EngineHarness() : player_(engine::PlayerOptions{.assets = AssetDir()}) {}
+EngineHarness::EngineHarness() : player_(engine::PlayerOptions{.assets = AssetDir()}) {
+}
 
 EngineHarness::~EngineHarness() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the car-controller tests: an engine booted as the game boots (engine::Player) on a
-// virtual clock with scripted input and a captured log, and a small bus built in code (a box body on four wheel
-// colliders with wheel models, a gear table and flat torque curves), so each test states the
-// tuning it relies on. The shipped bus prefab is driven by bus_drive_test.cpp.
+// virtual clock with scripted input and a captured log, and a small bus built in code (a box body on four
+// wheel colliders with wheel models, a gear table and flat torque curves), so each test states the tuning it
+// relies on. The shipped bus prefab is driven by bus_drive_test.cpp.
 
 #include <array>
 #include <cmath>
