@@ -8,9 +8,6 @@
 
 namespace engine {
 
-static const bool loopTypes = RegisterEnum<PathLoopType>(
-    "PathLoopType",
-    {{PathLoopType::None, "none"}, {PathLoopType::Loop, "loop"}, {PathLoopType::PingPong, "pingPong"}});
 static const auto pathFollowerType = RegisterComponent<PathFollower>("PathFollower")
                                          .Field("pathContainer", &PathFollower::pathContainer)
                                          .Field("onStart", &PathFollower::onStart)
@@ -105,11 +102,11 @@ int PathFollower::NextIndex(int index) {
     const int next = index + step_;
     if (next >= 0 && next <= last) return next;
     switch (loopType) {
-        case PathLoopType::None:
+        case PathLoopType::none:
             return -1;
-        case PathLoopType::Loop:
+        case PathLoopType::loop:
             return step_ > 0 ? 0 : last;
-        case PathLoopType::PingPong:
+        case PathLoopType::pingPong:
             if (last == 0) return -1;
             step_ = -step_;
             return index + step_;

@@ -17,6 +17,7 @@
 
 #include <vector>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/math/vector3.h"
 #include "platform/core/mono_behaviour.h"
 #include "platform/core/ref.h"
@@ -25,7 +26,7 @@
 
 namespace engine {
 
-enum class PathLoopType { None = 0, Loop = 1, PingPong = 2 };
+ENGINE_ENUM(PathLoopType, int, none = 0, loop = 1, pingPong = 2);
 
 class PathFollower final : public MonoBehaviour {
   public:
@@ -39,7 +40,7 @@ class PathFollower final : public MonoBehaviour {
     bool reverse = false;
     int startPoint = 0;
     float speed = 5.0f;
-    PathLoopType loopType = PathLoopType::None;
+    PathLoopType loopType = PathLoopType::none;
     bool orientToPath = false;
     std::vector<PersistentEvent<>> events;
 

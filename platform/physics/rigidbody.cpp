@@ -8,17 +8,6 @@
 namespace engine {
 
 // Combinations other than the named ones are given as their number.
-static const bool rigidbodyConstraints = RegisterEnum<RigidbodyConstraints>(
-    "RigidbodyConstraints", {{RigidbodyConstraints::None, "None"},
-                             {RigidbodyConstraints::FreezePositionX, "FreezePositionX"},
-                             {RigidbodyConstraints::FreezePositionY, "FreezePositionY"},
-                             {RigidbodyConstraints::FreezePositionZ, "FreezePositionZ"},
-                             {RigidbodyConstraints::FreezeRotationX, "FreezeRotationX"},
-                             {RigidbodyConstraints::FreezeRotationY, "FreezeRotationY"},
-                             {RigidbodyConstraints::FreezeRotationZ, "FreezeRotationZ"},
-                             {RigidbodyConstraints::FreezePosition, "FreezePosition"},
-                             {RigidbodyConstraints::FreezeRotation, "FreezeRotation"},
-                             {RigidbodyConstraints::FreezeAll, "FreezeAll"}});
 static const auto rigidbodyType = RegisterComponent<Rigidbody>("Rigidbody")
                                       .Field("mass", &Rigidbody::SetMass)
                                       .Field("drag", &Rigidbody::SetDrag)

@@ -11,9 +11,9 @@
 //
 //   static const auto curve = engine::RegisterStruct<WheelFrictionCurve>("WheelFrictionCurve")
 //       .Field("stiffness", &WheelFrictionCurve::stiffness);
-//   static const bool modes = engine::RegisterEnum<ForceMode>("ForceMode", {{ForceMode::Force, "Force"}});
 //
-// Field types convert as field_traits.h lists. A bindable method takes nothing or one argument of
+// Field types convert as field_traits.h lists (an enum by its ENGINE_ENUM member names, which need
+// no registration). A bindable method takes nothing or one argument of
 // a kind in ArgumentKind (int, float, bool, a string, an Object as Ref<T> or T*); its result is
 // ignored. Fields and methods of a base class register on the base; a Behaviour type gets
 // Behaviour's ("enabled") without asking, Base<B>() names a nearer registered base. "GameObject"
@@ -26,9 +26,7 @@
 // A registration in a static library is linked only when its object file is: a component used
 // only from scene data needs its library linked whole (CMake: $<LINK_LIBRARY:WHOLE_ARCHIVE,lib>).
 
-#include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,12 +36,10 @@
 #include <typeindex>
 #include <utility>
 #include <variant>
-#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
-#include "platform/core/text.h"
 #include "platform/scene/field_traits.h"
 
 namespace engine {
@@ -69,7 +65,7 @@ struct MethodBinding {
     std::function<void(Object& target, const MethodArgument& argument)> invoke;
 };
 
-enum class TypeKind { Component, GameObject, Struct, Enum };
+enum class TypeKind { Component, GameObject, Struct };
 
 class TypeBinding {
   public:
@@ -89,15 +85,11 @@ class TypeBinding {
     const FieldBinding* FindField(std::string_view name) const;
     const MethodBinding* FindMethod(std::string_view name) const;
 
-    // Enum types: the value of a member name.
-    std::optional<std::int64_t> EnumValue(std::string_view member) const;
-
     // Registration (the builders below)
     void AddField(FieldBinding field);
     void AddMethod(MethodBinding method);
     void SetBase(std::type_index base) { base_ = base; }
     void SetFactory(std::function<Component*(GameObject&)> add, std::function<Object*(GameObject&)> find);
-    void AddEnumMember(std::string name, std::int64_t value);
 
   private:
     const TypeBinding* Base() const;
@@ -111,7 +103,6 @@ class TypeBinding {
     // Node-based maps: events keep pointers to method bindings.
     std::map<std::string, FieldBinding, std::less<>> fields_;
     std::map<std::string, MethodBinding, std::less<>> methods_;
-    std::vector<std::pair<std::string, std::int64_t>> enumMembers_;
 };
 
 class ComponentRegistry {
@@ -300,16 +291,6 @@ TypeRegistration<S> RegisterStruct(std::string name) {
     static_assert(std::is_class_v<S> && !std::is_base_of_v<Object, S>,
                   "RegisterStruct<S> is for plain value types");
     return TypeRegistration<S>(ComponentRegistry::Register(std::move(name), typeid(S), TypeKind::Struct));
-}
-
-template <class E>
-bool RegisterEnum(std::string name, std::initializer_list<text::EnumMember<E>> members) {
-    static_assert(std::is_enum_v<E>, "RegisterEnum<E> needs an enum");
-    TypeBinding& binding = ComponentRegistry::Register(std::move(name), typeid(E), TypeKind::Enum);
-    for (const auto& member : members) {
-        binding.AddEnumMember(std::string(member.name), static_cast<std::int64_t>(member.value));
-    }
-    return true;
 }
 
 }  // namespace engine

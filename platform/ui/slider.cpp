@@ -7,11 +7,6 @@
 
 namespace engine {
 
-static const bool sliderDirections =
-    RegisterEnum<SliderDirection>("SliderDirection", {{SliderDirection::LeftToRight, "LeftToRight"},
-                                                      {SliderDirection::RightToLeft, "RightToLeft"},
-                                                      {SliderDirection::BottomToTop, "BottomToTop"},
-                                                      {SliderDirection::TopToBottom, "TopToBottom"}});
 // Scene data sets the value silently: listeners are not called while a scene is being built.
 static const auto sliderType = RegisterComponent<Slider>("Slider")
                                    .Base<Selectable>()

@@ -63,7 +63,7 @@ void SDKSettings::ReplaceInstance(std::unique_ptr<SDKSettings> settings) {
 }
 
 std::string SDKSettings::AdSdk() const {
-    return EnumName(adSdk);
+    return engine::EnumName(adSdk);
 }
 
 std::string SDKSettings::AdmobBannerId() const {

@@ -65,7 +65,7 @@ template <class E>
 requires std::is_enum_v<E>
 bool ReadValue(const Json& value, E& out) {
     if (value.is_string()) {
-        const auto member = EnumFromName<E>(value.get<std::string>());
+        const auto member = engine::EnumFromName<E>(value.get<std::string>());
         if (!member) return false;
         out = *member;
         return true;

@@ -109,7 +109,7 @@ TEST_F(PathFollowerTest, StopsWhenDisabledAndStartsAgainOnTheNextEnable) {
 }
 
 TEST_F(PathFollowerTest, PingPongTurnsAtTheEndsAndTimeScaleZeroHoldsIt) {
-    follower_->loopType = engine::PathLoopType::PingPong;
+    follower_->loopType = engine::PathLoopType::pingPong;
     follower_->startPoint = 3;
     RunFrames(1);
     RunFrames(40);  // 31 -> 40 -> 30 -> 20 -> 10 -> 9

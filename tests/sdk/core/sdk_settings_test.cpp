@@ -54,7 +54,7 @@ std::string Text(const std::string& v) {
 }
 template <class E>
 requires std::is_enum_v<E> std::string Text(E v) {
-    return EnumName(v);
+    return engine::EnumName(v);
 }
 
 #define READ(property) [](const SDKSettings& s) { return Text(s.property()); }
