@@ -76,7 +76,8 @@ std::int64_t ReadEnum(const FieldValue& value, std::optional<std::int64_t> (*byN
     if (value.is_string()) {
         const auto& name = value.get_ref<const std::string&>();
         if (const auto member = byName(name)) return *member;
-        if (!context.QuotesValues()) context.Fail("expected a member name of " + std::string(typeName));
+        if (!context.QuotesValues())
+            context.Fail("expected a member name of " + std::string(typeName) + " or a number");
         context.Fail("'" + name + "' is not a member of " + std::string(typeName));
     }
     if (!value.is_number_integer()) Expected("a member name or a number", value, context);

@@ -12,6 +12,9 @@
 //   static const auto curve = engine::RegisterStruct<WheelFrictionCurve>("WheelFrictionCurve")
 //       .Field("stiffness", &WheelFrictionCurve::stiffness);
 //
+// A struct is read from an object of its field values (ReadField); an asset whose file is such an
+// object registers the same way and reads its file with ReadField (SDKSettings does).
+//
 // Field types convert as field_traits.h lists (an enum by its ENGINE_ENUM member names, which need
 // no registration). A bindable method takes nothing or one argument of
 // a kind in ArgumentKind (int, float, bool, a string, an Object as Ref<T> or T*); its result is
@@ -54,7 +57,8 @@ ArgumentKind KindOf(const MethodArgument& argument);
 // What registration records; scenes and events use these through TypeBinding.
 struct FieldBinding {
     std::string name;
-    // `target` is an Object* for component and game object types, the value itself for structs.
+    // `target` is an Object* for component and game object types, the value itself for structs
+    // (and assets registered as structs).
     std::function<void(void* target, const FieldValue& value, const BindContext& context)> set;
 };
 
@@ -256,7 +260,7 @@ class TypeRegistration {
 
   private:
     static C& Access(void* target) {
-        if constexpr (std::is_base_of_v<Object, C>) {
+        if constexpr (std::is_base_of_v<Component, C> || std::is_same_v<C, GameObject>) {
             return dynamic_cast<C&>(*static_cast<Object*>(target));
         } else {
             return *static_cast<C*>(target);
@@ -288,8 +292,8 @@ TypeRegistration<C> RegisterComponent(std::string name) {
 
 template <class S>
 TypeRegistration<S> RegisterStruct(std::string name) {
-    static_assert(std::is_class_v<S> && !std::is_base_of_v<Object, S>,
-                  "RegisterStruct<S> is for plain value types");
+    static_assert(std::is_class_v<S> && !std::is_base_of_v<Component, S>,
+                  "RegisterStruct<S> is for value types and assets, not components");
     return TypeRegistration<S>(ComponentRegistry::Register(std::move(name), typeid(S), TypeKind::Struct));
 }
 
