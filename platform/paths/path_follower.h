@@ -31,7 +31,7 @@ ENGINE_ENUM(PathLoopType, int, none = 0, loop = 1, pingPong = 2);
 class PathFollower final : public MonoBehaviour {
   public:
     PathFollower() = default;
-    PathFollower(const PathFollower& other);
+    PathFollower(const PathFollower& other) = default;  // the settings; a copy has not started
 
     // Settings (read when a move starts)
     Ref<WaypointPath> pathContainer;
@@ -56,10 +56,10 @@ class PathFollower final : public MonoBehaviour {
     void ResetToStart();
 
     // State
-    bool isMoving() const { return moving_ && !paused_; }
-    bool isPaused() const { return paused_; }
+    bool isMoving() const { return walk_->moving && !walk_->paused; }
+    bool isPaused() const { return walk_->paused; }
     // The waypoint index last reached; -1 before the first.
-    int currentPoint() const { return currentPoint_; }
+    int currentPoint() const { return walk_->currentPoint; }
 
   protected:
     void OnEnable() override;
@@ -72,13 +72,16 @@ class PathFollower final : public MonoBehaviour {
     int NextIndex(int index);
     int StartIndex() const;
 
-    std::vector<Vector3> points_;
-    bool moving_ = false;
-    bool paused_ = false;
-    bool startPending_ = false;
-    int step_ = 1;     // +1 towards the last waypoint, -1 towards the first
-    int target_ = -1;  // the waypoint walked to
-    int currentPoint_ = -1;
+    struct Walk {
+        std::vector<Vector3> points;
+        bool moving = false;
+        bool paused = false;
+        bool startPending = false;
+        int step = 1;     // +1 towards the last waypoint, -1 towards the first
+        int target = -1;  // the waypoint walked to
+        int currentPoint = -1;
+    };
+    Fresh<Walk> walk_;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/core/component.h"
+#include "platform/core/copy_rules.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/math/quaternion.h"
 #include "platform/core/math/vector3.h"
@@ -46,7 +47,7 @@ static_assert(RigidbodyConstraints::FreezeAll ==
 class Rigidbody final : public Component {
   public:
     Rigidbody();
-    Rigidbody(const Rigidbody& other);
+    Rigidbody(const Rigidbody& other);  // the settings and the velocities; outside the world
     ~Rigidbody() override;
 
     // Mass and damping
@@ -113,9 +114,7 @@ class Rigidbody final : public Component {
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     bool centerOfMassSet_ = false;
     Vector3 centerOfMass_;
-    Vector3 velocity_;
-    Vector3 angularVelocity_;
-    std::unique_ptr<detail::BodyState> state_;
+    Owned<detail::BodyState> state_;  // with the velocities while outside the world
 };
 
 }  // namespace engine

@@ -22,17 +22,6 @@ Slider::Slider() {
     onValueChanged_.SetOwner(*this);
 }
 
-Slider::Slider(const Slider& other)
-    : Selectable(other),
-      minValue_(other.minValue_),
-      maxValue_(other.maxValue_),
-      wholeNumbers_(other.wholeNumbers_),
-      direction_(other.direction_),
-      value_(other.value_),
-      onValueChanged_(other.onValueChanged_) {
-    onValueChanged_.SetOwner(*this);
-}
-
 void Slider::SetOnValueChanged(PersistentEvent<float> event) {
     onValueChanged_ = std::move(event);
     onValueChanged_.SetOwner(*this);

@@ -16,7 +16,7 @@ ENGINE_ENUM(SliderDirection, int, LeftToRight = 0, RightToLeft = 1, BottomToTop 
 class Slider final : public Selectable {
   public:
     Slider();
-    Slider(const Slider& other);
+    Slider(const Slider& other) = default;  // Instantiate points the copy's event at the copy
 
     // Range
     float minValue() const { return minValue_; }
