@@ -6,8 +6,9 @@
 //   Fresh<T>   a member that a copy does not take: the copy holds T{} (value-initialised, so a
 //              struct's default member initialisers give its starting values). For run-time
 //              state: flags, clocks, caches, what a script has going.
-//   Owned<T>   a T owned on the heap (possibly none, and T may be an incomplete type in the
-//              owner's header): the copy owns its own copy of it, made by T's copy constructor.
+//   Owned<T>   a T owned on the heap, or none: the copy owns its own copy of it, made by T's copy
+//              constructor. T may be incomplete in the owner's header; the owner then defaults
+//              its copy constructor in its .cpp, where T is complete.
 //              When T is an Object (a material or mesh instance of the component's own), the
 //              references to it inside an Instantiate copy are pointed at the copy's own, as
 //              references into the copied hierarchy are.
