@@ -16,8 +16,8 @@
 // A member's value is left out (one more than the member before; the first is 0) or written as a
 // plain decimal number, optionally negative: the list is read at compile time, and anything else
 // stops the build. ENGINE_ENUM is used at namespace scope; the functions find the table through
-// argument-dependent lookup, so an enum of any namespace works with them. Everything is constant
-// data: any thread may call these.
+// argument-dependent lookup, so an enum of any namespace works with them. The tables are
+// constants made at compile time.
 
 #include <array>
 #include <cstddef>
