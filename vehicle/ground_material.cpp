@@ -10,10 +10,6 @@
 namespace vehicle {
 namespace {
 
-[[maybe_unused]] const bool registered = engine::RegisterEnum<GroundMaterial>(
-    "GroundMaterial",
-    {{GroundMaterial::Asphalt, "Asphalt"}, {GroundMaterial::Grass, "Grass"}, {GroundMaterial::Sand, "Sand"}});
-
 bool IsInstanceOf(const std::string& instanceName, const engine::Ref<engine::PhysicMaterial>& material) {
     return material && instanceName == material->name() + " (Instance)";
 }

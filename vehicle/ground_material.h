@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/math/vector3.h"
 #include "platform/core/ref.h"
 #include "platform/physics/physic_material.h"
@@ -15,7 +16,7 @@
 
 namespace vehicle {
 
-enum class GroundMaterial { Asphalt, Grass, Sand };
+ENGINE_ENUM(GroundMaterial, int, Asphalt, Grass, Sand);
 
 // The resources the ground's physics materials load from.
 inline constexpr const char* kGrassPhysicsName = "VehGrassPhysics";

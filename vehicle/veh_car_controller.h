@@ -24,6 +24,7 @@
 #include "platform/anim/particle_system.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math/quaternion.h"
 #include "platform/core/math/rect.h"
@@ -43,9 +44,9 @@
 
 namespace vehicle {
 
-enum class MobileGUIType { UIController, NGUIController };
-enum class DashboardType { UIDashboard, NGUIDashboard };
-enum class WheelType { FWD, RWD, AWD };
+ENGINE_ENUM(MobileGUIType, int, UIController, NGUIController);
+ENGINE_ENUM(DashboardType, int, UIDashboard, NGUIDashboard);
+ENGINE_ENUM(WheelType, int, FWD, RWD, AWD);
 
 class VehCarController : public engine::MonoBehaviour {
   public:

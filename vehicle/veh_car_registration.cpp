@@ -9,15 +9,6 @@ namespace {
 
 using C = VehCarController;
 
-[[maybe_unused]] const bool enums =
-    engine::RegisterEnum<MobileGUIType>(
-        "MobileGUIType",
-        {{MobileGUIType::UIController, "UIController"}, {MobileGUIType::NGUIController, "NGUIController"}}) &&
-    engine::RegisterEnum<DashboardType>("DashboardType", {{DashboardType::UIDashboard, "UIDashboard"},
-                                                          {DashboardType::NGUIDashboard, "NGUIDashboard"}}) &&
-    engine::RegisterEnum<WheelType>(
-        "WheelType", {{WheelType::FWD, "FWD"}, {WheelType::RWD, "RWD"}, {WheelType::AWD, "AWD"}});
-
 const auto keyframe = engine::RegisterStruct<Keyframe>("Keyframe")
                           .Field("time", &Keyframe::time)
                           .Field("value", &Keyframe::value)

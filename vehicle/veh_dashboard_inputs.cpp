@@ -22,8 +22,6 @@ void VehDashboardInputs::GetNeedles() {
 }
 
 namespace {
-const bool types = engine::RegisterEnum<DashboardUIType>(
-    "VehDashboardInputs.UIType", {{DashboardUIType::UI, "UI"}, {DashboardUIType::NGUI, "NGUI"}});
 const auto registration = engine::RegisterComponent<VehDashboardInputs>("VehDashboardInputs")
                               .Field("_UIType", &VehDashboardInputs::_UIType)
                               .Field("RPMNeedle", &VehDashboardInputs::RPMNeedle)

@@ -3,13 +3,14 @@
 // KMH, Gear) and turns the needles that GetNeedles collected: the two needle objects themselves
 // for an NGUI dashboard, their rect transforms for a UI one.
 
+#include "platform/core/enum_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/mono_behaviour.h"
 #include "platform/ui/rect_transform.h"
 
 namespace vehicle {
 
-enum class DashboardUIType { UI = 0, NGUI = 1 };
+ENGINE_ENUM(DashboardUIType, int, UI = 0, NGUI = 1);
 
 class VehDashboardInputs : public engine::MonoBehaviour {
   public:

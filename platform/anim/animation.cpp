@@ -14,13 +14,6 @@ static const auto animationType = RegisterComponent<Animation>("Animation")
                                       .Field("clip", &Animation::SetClip)
                                       .Field("playAutomatically", &Animation::SetPlayAutomatically);
 
-Animation::Animation(const Animation& other)
-    : Behaviour(other),
-      clips_(other.clips_),
-      defaultClip_(other.defaultClip_),
-      playAutomatically_(other.playAutomatically_) {
-}
-
 void Animation::AddClip(Clip clip) {
     if (defaultClip_.empty()) defaultClip_ = clip.name;
     for (Clip& existing : clips_) {
@@ -50,25 +43,26 @@ bool Animation::Play() {
 
 bool Animation::Play(std::string_view clipName) {
     if (Find(clipName) == nullptr) return false;
-    current_ = std::string(clipName);
-    clock_.Start(Time::time());
-    stopped_ = false;
+    playback_->current = std::string(clipName);
+    playback_->clock.Start(Time::time());
+    playback_->stopped = false;
     return true;
 }
 
 void Animation::Stop() {
-    stopped_ = true;
+    playback_->stopped = true;
 }
 
 bool Animation::isPlaying() const {
-    if (stopped_) return false;
-    const Clip* clip = Find(current_);
-    if (clip == nullptr || (!clip->loop && clock_.Elapsed(Time::time()) >= clip->length)) stopped_ = true;
-    return !stopped_;
+    if (playback_->stopped) return false;
+    const Clip* clip = Find(playback_->current);
+    if (clip == nullptr || (!clip->loop && playback_->clock.Elapsed(Time::time()) >= clip->length))
+        playback_->stopped = true;
+    return !playback_->stopped;
 }
 
 bool Animation::IsPlaying(std::string_view clipName) const {
-    return current_ == clipName && isPlaying();
+    return playback_->current == clipName && isPlaying();
 }
 
 void Animation::OnEnable() {
@@ -76,7 +70,7 @@ void Animation::OnEnable() {
 }
 
 void Animation::OnDisable() {
-    stopped_ = true;
+    playback_->stopped = true;
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class Animation final : public Behaviour {
     };
 
     Animation() = default;
-    Animation(const Animation& other);
+    Animation(const Animation& other) = default;  // the clips; a copy plays none
 
     // Clips; the first one added becomes the default unless one is named
     void AddClip(Clip clip);
@@ -40,7 +40,7 @@ class Animation final : public Behaviour {
     bool isPlaying() const;
     bool IsPlaying(std::string_view clipName) const;
     // The clip last started, playing or not (empty before the first Play).
-    const std::string& current() const { return current_; }
+    const std::string& current() const { return playback_->current; }
 
   protected:
     void OnEnable() override;
@@ -52,9 +52,12 @@ class Animation final : public Behaviour {
     std::vector<Clip> clips_;
     std::string defaultClip_;
     bool playAutomatically_ = true;
-    std::string current_;
-    detail::PlaybackClock clock_;
-    mutable bool stopped_ = true;
+    struct Playback {
+        std::string current;
+        detail::PlaybackClock clock;
+        bool stopped = true;
+    };
+    mutable Fresh<Playback> playback_;
 };
 
 }  // namespace engine

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-static const bool lightTypes = RegisterEnum<LightType>("LightType", {{LightType::Spot, "Spot"},
-                                                                     {LightType::Directional, "Directional"},
-                                                                     {LightType::Point, "Point"},
-                                                                     {LightType::Area, "Area"}});
 static const auto lightType = RegisterComponent<Light>("Light")
                                   .Field("type", &Light::SetType)
                                   .Field("intensity", &Light::SetIntensity)

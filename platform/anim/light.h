@@ -3,11 +3,12 @@
 // the values the window back-end will light the scene with.
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/math/color.h"
 
 namespace engine {
 
-enum class LightType { Spot = 0, Directional = 1, Point = 2, Area = 3 };
+ENGINE_ENUM(LightType, int, Spot = 0, Directional = 1, Point = 2, Area = 3);
 
 class Light final : public Behaviour {
   public:

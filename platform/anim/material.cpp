@@ -9,10 +9,6 @@ Material::Material(std::string name, std::map<std::string, float, std::less<>> f
     : Object(std::move(name)), floats_(std::move(floats)) {
 }
 
-Material::Material(const Material& other)
-    : Object(other), floats_(other.floats_), colors_(other.colors_), color_(other.color_) {
-}
-
 bool Material::HasProperty(std::string_view property) const {
     return property == kMainColor || floats_.contains(property) || colors_.contains(property);
 }

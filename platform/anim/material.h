@@ -18,7 +18,7 @@ class Material final : public Object {
   public:
     explicit Material(std::string name = "New Material",
                       std::map<std::string, float, std::less<>> floats = {});
-    Material(const Material& other);
+    Material(const Material& other) = default;
 
     // Float properties; GetFloat of a property the material lacks is 0
     bool HasProperty(std::string_view property) const;

@@ -22,18 +22,6 @@ void KeepIfFits(std::vector<T>& values, std::size_t vertexCount) {
 
 }  // namespace
 
-Mesh::Mesh(const Mesh& other)
-    : Object(other),
-      vertices_(other.vertices_),
-      normals_(other.normals_),
-      tangents_(other.tangents_),
-      colors_(other.colors_),
-      uv_(other.uv_),
-      subMeshes_(other.subMeshes_),
-      bounds_(other.bounds_),
-      dynamic_(other.dynamic_) {
-}
-
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     const bool sameCount = vertices.size() == vertices_.size();
     vertices_ = std::move(vertices);

@@ -21,7 +21,7 @@ namespace engine {
 class Mesh final : public Object {
   public:
     explicit Mesh(std::string name = {}) : Object(std::move(name)) {}
-    Mesh(const Mesh& other);
+    Mesh(const Mesh& other) = default;
 
     // Vertex data; normals, tangents, colours and uv are empty or as long as the vertices
     const std::vector<Vector3>& vertices() const { return vertices_; }

@@ -7,10 +7,6 @@ namespace engine {
 static const auto meshFilterType =
     RegisterComponent<MeshFilter>("MeshFilter").Field("sharedMesh", &MeshFilter::SetSharedMesh);
 
-MeshFilter::MeshFilter(const MeshFilter& other) : Component(other), mesh_(other.mesh_) {
-    if (other.own_) SetMesh(std::make_unique<Mesh>(*other.own_));
-}
-
 void MeshFilter::SetSharedMesh(Ref<Mesh> mesh) {
     mesh_ = mesh;
     if (own_ && mesh.get() != own_.get()) own_.reset();
@@ -26,7 +22,7 @@ Ref<Mesh> MeshFilter::mesh() {
 }
 
 void MeshFilter::SetMesh(std::unique_ptr<Mesh> mesh) {
-    own_ = std::move(mesh);
+    own_ = Owned<Mesh>(std::move(mesh));
     mesh_ = Ref<Mesh>(own_.get());
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 class MeshFilter final : public Component {
   public:
     MeshFilter() = default;
-    MeshFilter(const MeshFilter& other);
+    MeshFilter(const MeshFilter& other) = default;  // a copy of an own mesh has its own copy
 
     Ref<Mesh> sharedMesh() const { return mesh_; }
     void SetSharedMesh(Ref<Mesh> mesh);
@@ -26,7 +26,7 @@ class MeshFilter final : public Component {
 
   private:
     Ref<Mesh> mesh_;
-    std::unique_ptr<Mesh> own_;
+    Owned<Mesh> own_;
 };
 
 }  // namespace engine

@@ -22,60 +22,56 @@ static const auto particleSystemType = RegisterComponent<ParticleSystem>("Partic
                                            .Field("main", &ParticleSystem::SetMain)
                                            .Field("emission", &ParticleSystem::SetEmission);
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Component(other), main_(other.main_), emission_(other.emission_) {
-}
-
 void ParticleSystem::Play() {
-    if (!stopped_ && !Finished()) {
-        if (stopAt_ < 0.0f) {
-            clock_.Resume(Time::time());
+    if (!playback_->stopped && !Finished()) {
+        if (playback_->stopAt < 0.0f) {
+            playback_->clock.Resume(Time::time());
             return;
         }
     }
-    clock_.Start(Time::time());
-    stopAt_ = -1.0f;
-    stopped_ = false;
+    playback_->clock.Start(Time::time());
+    playback_->stopAt = -1.0f;
+    playback_->stopped = false;
 }
 
 void ParticleSystem::Stop() {
-    if (stopped_ || Finished() || stopAt_ >= 0.0f) return;
-    clock_.Resume(Time::time());
-    stopAt_ = clock_.Elapsed(Time::time());
+    if (playback_->stopped || Finished() || playback_->stopAt >= 0.0f) return;
+    playback_->clock.Resume(Time::time());
+    playback_->stopAt = playback_->clock.Elapsed(Time::time());
 }
 
 void ParticleSystem::Pause() {
-    if (!stopped_ && !Finished()) clock_.Pause(Time::time());
+    if (!playback_->stopped && !Finished()) playback_->clock.Pause(Time::time());
 }
 
 float ParticleSystem::time() const {
-    if (stopped_) return 0.0f;
-    const float elapsed = clock_.Elapsed(Time::time());
+    if (playback_->stopped) return 0.0f;
+    const float elapsed = playback_->clock.Elapsed(Time::time());
     return main_.loop
                ? elapsed - main_.duration * static_cast<float>(static_cast<int>(elapsed / main_.duration))
                : (elapsed < main_.duration ? elapsed : main_.duration);
 }
 
 bool ParticleSystem::Finished() const {
-    if (stopped_) return true;
-    const float elapsed = clock_.Elapsed(Time::time());
+    if (playback_->stopped) return true;
+    const float elapsed = playback_->clock.Elapsed(Time::time());
     float end = -1.0f;
-    if (stopAt_ >= 0.0f) {
-        end = stopAt_ + main_.startLifetime;
+    if (playback_->stopAt >= 0.0f) {
+        end = playback_->stopAt + main_.startLifetime;
     } else if (!main_.loop) {
         end = main_.duration + main_.startLifetime;
     }
-    if (end >= 0.0f && elapsed >= end) stopped_ = true;
-    return stopped_;
+    if (end >= 0.0f && elapsed >= end) playback_->stopped = true;
+    return playback_->stopped;
 }
 
 bool ParticleSystem::isPlaying() const {
-    return !Finished() && clock_.running();
+    return !Finished() && playback_->clock.running();
 }
 
 bool ParticleSystem::isEmitting() const {
-    if (!isPlaying() || stopAt_ >= 0.0f) return false;
-    return main_.loop || clock_.Elapsed(Time::time()) < main_.duration;
+    if (!isPlaying() || playback_->stopAt >= 0.0f) return false;
+    return main_.loop || playback_->clock.Elapsed(Time::time()) < main_.duration;
 }
 
 void ParticleSystem::OnEnable() {
@@ -83,7 +79,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    stopped_ = true;
+    playback_->stopped = true;
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ class ParticleSystem final : public Component {
     };
 
     ParticleSystem() = default;
-    ParticleSystem(const ParticleSystem& other);
+    ParticleSystem(const ParticleSystem& other) = default;  // the modules; a copy has not played
 
     // Settings, changed in place: system.emission().enabled = false
     MainModule& main() { return main_; }
@@ -46,9 +46,9 @@ class ParticleSystem final : public Component {
     void Play();
     void Stop();
     void Pause();
-    void Clear() { stopped_ = true; }
+    void Clear() { playback_->stopped = true; }
     bool isPlaying() const;
-    bool isPaused() const { return !stopped_ && !clock_.running() && !Finished(); }
+    bool isPaused() const { return !playback_->stopped && !playback_->clock.running() && !Finished(); }
     bool isStopped() const { return !isPlaying() && !isPaused(); }
     bool isEmitting() const;
     // Seconds of the current run (game time, frozen while paused).
@@ -63,9 +63,12 @@ class ParticleSystem final : public Component {
 
     MainModule main_;
     EmissionModule emission_;
-    detail::PlaybackClock clock_;
-    float stopAt_ = -1.0f;  // run time at which Stop was called; negative while not stopping
-    mutable bool stopped_ = true;
+    struct Playback {
+        detail::PlaybackClock clock;
+        float stopAt = -1.0f;  // run time at which Stop was called; negative while not stopping
+        bool stopped = true;
+    };
+    mutable Fresh<Playback> playback_;
 };
 
 }  // namespace engine

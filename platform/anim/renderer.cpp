@@ -10,16 +10,6 @@ static const auto rendererType = RegisterComponent<Renderer>("Renderer")
                                      .Field("sharedMaterials", &Renderer::SetSharedMaterials);
 static const auto meshRendererType = RegisterComponent<MeshRenderer>("MeshRenderer").Base<Renderer>();
 
-// A copy shares the assets and gets its own copies of the original's instances.
-Renderer::Renderer(const Renderer& other) : Behaviour(other), materials_(other.materials_) {
-    for (Ref<Material>& slot : materials_) {
-        if (!slot || !other.Owns(slot)) continue;
-        auto copy = std::make_unique<Material>(*slot);
-        slot = Ref<Material>(copy.get());
-        instances_.push_back(std::move(copy));
-    }
-}
-
 void Renderer::SetSharedMaterial(Ref<Material> material) {
     if (materials_.empty()) {
         materials_.push_back(material);
@@ -33,14 +23,13 @@ void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
 }
 
 bool Renderer::Owns(const Ref<Material>& material) const {
-    return std::any_of(instances_.begin(), instances_.end(), [&](const std::unique_ptr<Material>& instance) {
-        return instance.get() == material.get();
-    });
+    return std::any_of(instances_.begin(), instances_.end(),
+                       [&](const Owned<Material>& instance) { return instance.get() == material.get(); });
 }
 
 void Renderer::MakeOwnCopies() {
     // Instances no slot holds any more (their slot got another material) are dropped first.
-    std::erase_if(instances_, [&](const std::unique_ptr<Material>& instance) {
+    std::erase_if(instances_, [&](const Owned<Material>& instance) {
         return std::none_of(materials_.begin(), materials_.end(),
                             [&](const Ref<Material>& slot) { return slot.get() == instance.get(); });
     });
@@ -49,7 +38,7 @@ void Renderer::MakeOwnCopies() {
         auto copy = std::make_unique<Material>(*slot);
         copy->SetName(slot->name() + " (Instance)");
         slot = Ref<Material>(copy.get());
-        instances_.push_back(std::move(copy));
+        instances_.emplace_back(std::move(copy));
     }
 }
 

@@ -28,14 +28,14 @@ class Renderer : public Behaviour {
 
   protected:
     Renderer() = default;
-    Renderer(const Renderer& other);
+    Renderer(const Renderer& other) = default;  // a copy has copies of the instances, in their slots
 
   private:
     void MakeOwnCopies();
     bool Owns(const Ref<Material>& material) const;
 
     std::vector<Ref<Material>> materials_;
-    std::vector<std::unique_ptr<Material>> instances_;
+    std::vector<Owned<Material>> instances_;
 };
 
 class MeshRenderer final : public Renderer {

@@ -34,29 +34,16 @@ float Clamp(float value, float low, float high) {
 }
 }  // namespace
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other),
-      clip_(other.clip_),
-      loop_(other.loop_),
-      volume_(other.volume_),
-      pitch_(other.pitch_),
-      mute_(other.mute_),
-      playOnAwake_(other.playOnAwake_),
-      spatialBlend_(other.spatialBlend_),
-      minDistance_(other.minDistance_),
-      maxDistance_(other.maxDistance_) {
-}
-
 float AudioSource::Position() const {
-    if (paused_) return position_;
-    const float advanced = (AudioListener::AudioTime() - since_) * std::fabs(pitch_);
-    return position_ + std::max(advanced, 0.0f);
+    if (playback_->paused) return playback_->position;
+    const float advanced = (AudioListener::AudioTime() - playback_->since) * std::fabs(pitch_);
+    return playback_->position + std::max(advanced, 0.0f);
 }
 
 // Starts the clock afresh from the current position, so a new pitch applies from now on.
 void AudioSource::Fold() {
-    position_ = Position();
-    since_ = AudioListener::AudioTime();
+    playback_->position = Position();
+    playback_->since = AudioListener::AudioTime();
 }
 
 void AudioSource::Journal(AudioEvent event, const Ref<AudioClip>& clip, float volume) const {
@@ -65,7 +52,7 @@ void AudioSource::Journal(AudioEvent event, const Ref<AudioClip>& clip, float vo
 }
 
 void AudioSource::SetClip(Ref<AudioClip> clip) {
-    if (!(clip == clip_)) playing_ = false;
+    if (!(clip == clip_)) playback_->playing = false;
     clip_ = clip;
 }
 
@@ -100,31 +87,31 @@ void AudioSource::Play() {
     }
     Journal(AudioEvent::Play, clip_, volume_);
     Fold();
-    paused_ = false;
-    mainStart_ = position_;
-    playing_ = static_cast<bool>(clip_);
+    playback_->paused = false;
+    playback_->mainStart = playback_->position;
+    playback_->playing = static_cast<bool>(clip_);
 }
 
 void AudioSource::Stop() {
     Journal(AudioEvent::Stop, clip_, volume_);
-    playing_ = false;
-    paused_ = false;
-    oneShots_.clear();
+    playback_->playing = false;
+    playback_->paused = false;
+    playback_->oneShots.clear();
 }
 
 void AudioSource::Pause() {
     Journal(AudioEvent::Pause, clip_, volume_);
-    if (!paused_) {
+    if (!playback_->paused) {
         Fold();
-        paused_ = true;
+        playback_->paused = true;
     }
 }
 
 void AudioSource::UnPause() {
     Journal(AudioEvent::UnPause, clip_, volume_);
-    if (paused_) {
-        paused_ = false;
-        since_ = AudioListener::AudioTime();
+    if (playback_->paused) {
+        playback_->paused = false;
+        playback_->since = AudioListener::AudioTime();
     }
 }
 
@@ -135,34 +122,35 @@ void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float volumeScale) {
     }
     Journal(AudioEvent::PlayOneShot, clip, volume_ * volumeScale);
     if (!clip) return;
-    if (paused_) UnPause();
+    if (playback_->paused) UnPause();
     Fold();
-    oneShots_.push_back({position_ + clip->length()});
+    playback_->oneShots.push_back({playback_->position + clip->length()});
 }
 
 bool AudioSource::MainPlaying() const {
     // A clip that has gone (unloaded) ends its playback too.
-    if (playing_ && (!clip_ || (!loop_ && Position() - mainStart_ >= clip_->length()))) playing_ = false;
-    return playing_;
+    if (playback_->playing && (!clip_ || (!loop_ && Position() - playback_->mainStart >= clip_->length())))
+        playback_->playing = false;
+    return playback_->playing;
 }
 
 bool AudioSource::isPlaying() const {
-    if (paused_) return false;
+    if (playback_->paused) return false;
     const float now = Position();
-    std::erase_if(oneShots_, [now](const OneShot& shot) { return now >= shot.endsAt; });
-    return MainPlaying() || !oneShots_.empty();
+    std::erase_if(playback_->oneShots, [now](const OneShot& shot) { return now >= shot.endsAt; });
+    return MainPlaying() || !playback_->oneShots.empty();
 }
 
 float AudioSource::time() const {
     if (!MainPlaying()) return 0.0f;
-    const float played = Position() - mainStart_;
+    const float played = Position() - playback_->mainStart;
     if (!loop_ || clip_->length() <= 0.0f) return std::min(played, clip_->length());
     return std::fmod(played, clip_->length());
 }
 
 void AudioSource::SetTime(float seconds) {
     const float length = clip_ ? clip_->length() : 0.0f;
-    mainStart_ = Position() - Clamp(seconds, 0.0f, length);
+    playback_->mainStart = Position() - Clamp(seconds, 0.0f, length);
 }
 
 bool AudioSource::audible() const {
@@ -175,9 +163,9 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-    playing_ = false;
-    paused_ = false;
-    oneShots_.clear();
+    playback_->playing = false;
+    playback_->paused = false;
+    playback_->oneShots.clear();
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ namespace engine {
 class AudioSource final : public Behaviour {
   public:
     AudioSource() = default;
-    AudioSource(const AudioSource& other);
+    AudioSource(const AudioSource& other) = default;  // the settings; a copy plays nothing
 
     // Settings
     Ref<AudioClip> clip() const { return clip_; }
@@ -82,12 +82,15 @@ class AudioSource final : public Behaviour {
     float minDistance_ = 1.0f;
     float maxDistance_ = 500.0f;
 
-    float position_ = 0.0f;  // clip seconds up to `since_`
-    float since_ = 0.0f;     // audio time the clock last (re)started from
-    bool paused_ = false;
-    mutable bool playing_ = false;  // the main clip; latched off once seen finished
-    float mainStart_ = 0.0f;        // clock position at which the main clip started
-    mutable std::vector<OneShot> oneShots_;
+    struct Playback {
+        float position = 0.0f;  // clip seconds up to `since`
+        float since = 0.0f;     // audio time the clock last (re)started from
+        bool paused = false;
+        bool playing = false;    // the main clip; latched off once seen finished
+        float mainStart = 0.0f;  // clock position at which the main clip started
+        std::vector<OneShot> oneShots;
+    };
+    mutable Fresh<Playback> playback_;
 };
 
 }  // namespace engine

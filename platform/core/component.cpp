@@ -6,9 +6,6 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabledFlag_(other.enabledFlag_) {
-}
-
 Transform& Component::transform() const {
     return gameObject_->transform();
 }

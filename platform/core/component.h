@@ -6,6 +6,8 @@
 // enabled) and stops being live; OnDestroy once, when it is destroyed after having been awake.
 // A component type that can be copied (Instantiate) just needs a copy constructor; the default one
 // copies its fields, and Ref fields that point into the copied hierarchy are re-pointed at the copy.
+// Members that a copy must not take (run-time state) or must copy deeply are wrapped as
+// copy_rules.h says, so that the default one stays right.
 
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/component_search.h"
+#include "platform/core/copy_rules.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
@@ -41,7 +44,7 @@ class Component : public Object, public ComponentSearch<Component> {
 
   protected:
     Component() = default;
-    Component(const Component& other);
+    Component(const Component& other) = default;
 
     // Lifecycle hooks; the engine calls them, never a component itself
     virtual void Awake() {}
@@ -58,12 +61,18 @@ class Component : public Object, public ComponentSearch<Component> {
     friend class detail::Lifecycle;
     friend class detail::ScriptLists;
 
+    // What the lifecycle has sent; a copy starts with nothing sent.
+    struct Sent {
+        bool awake = false;       // Awake has run
+        bool live = false;        // OnEnable has run and OnDisable has not since
+        bool destroying = false;  // OnDestroy has been or is being sent
+    };
+
+    // Set when the component is attached (Instantiate attaches a copy itself).
     GameObject* gameObject_ = nullptr;
     detail::CloneFn clone_ = nullptr;
-    bool awake_ = false;       // Awake has run
-    bool live_ = false;        // OnEnable has run and OnDisable has not since
-    bool destroying_ = false;  // OnDestroy has been or is being sent
-    bool isScript_ = false;    // a MonoBehaviour: takes part in Start, the per-frame lists, routines
+    bool isScript_ = false;  // a MonoBehaviour: takes part in Start, the per-frame lists, routines
+    Fresh<Sent> sent_;
 };
 
 }  // namespace engine

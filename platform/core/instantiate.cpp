@@ -14,13 +14,14 @@ namespace engine::detail {
 
 struct CopyMap {
     std::unordered_map<std::uint64_t, ObjectId> copies;  // original's id -> copy's id
-    std::vector<ObjectId*> copiedRefs;
+    CopyRecording recorded;
 
     void Remember(const Object& original, const Object& copy) {
         copies[original.objectId().Packed()] = copy.objectId();
     }
-    void Repoint() const {
-        for (ObjectId* id : copiedRefs) {
+    void Repoint() {
+        for (const auto& [original, copy] : recorded.owned) copies[original.Packed()] = copy;
+        for (ObjectId* id : recorded.refs) {
             if (const auto it = copies.find(id->Packed()); it != copies.end()) *id = it->second;
         }
     }
@@ -28,13 +29,13 @@ struct CopyMap {
 
 namespace {
 
-// Records the Refs copied while it lives; released on every way out.
-class RefRecording {
+// Records the Refs and owned objects copied while it lives; released on every way out.
+class Recording {
   public:
-    explicit RefRecording(std::vector<ObjectId*>& into) { copiedRefs = &into; }
-    ~RefRecording() { copiedRefs = nullptr; }
-    RefRecording(const RefRecording&) = delete;
-    RefRecording& operator=(const RefRecording&) = delete;
+    explicit Recording(CopyRecording& into) { copyRecording = &into; }
+    ~Recording() { copyRecording = nullptr; }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
 };
 
 }  // namespace
@@ -72,10 +73,10 @@ std::unique_ptr<GameObject> Lifecycle::CopyTree(const GameObject& original, Copy
         copies.Remember(source, *component);
         copy->components_.push_back(std::move(component));
     }
-    for (const auto& child : original.transform_->children_) {
+    for (const auto& child : original.transform_->hierarchy_->children) {
         auto childCopy = CopyTree(*child, copies);
-        childCopy->transform_->parent_ = copy->transform_;
-        copy->transform_->children_.push_back(std::move(childCopy));
+        childCopy->transform_->hierarchy_->parent = copy->transform_;
+        copy->transform_->hierarchy_->children.push_back(std::move(childCopy));
     }
     return copy;
 }
@@ -85,7 +86,7 @@ GameObject& Lifecycle::Instantiate(const GameObject& original, const Placement& 
     CopyMap copies;
     std::unique_ptr<GameObject> owned;
     {
-        const RefRecording recording(copies.copiedRefs);
+        const Recording recording(copies.recorded);
         owned = CopyTree(original, copies);
     }
     copies.Repoint();

@@ -53,25 +53,25 @@ void ReleaseHandles(GameObject& root) {
 // Activation
 
 void Lifecycle::Wake(Component& component) {
-    if (component.awake_) return;
-    component.awake_ = true;
+    if (component.sent_->awake) return;
+    component.sent_->awake = true;
     InvokeGuarded(component, [&] { component.Awake(); });
 }
 
 void Lifecycle::GoLive(Component& component) {
-    if (component.live_ || !component.enabledFlag_ || component.destroying_ ||
+    if (component.sent_->live || !component.enabledFlag_ || component.sent_->destroying ||
         !component.gameObject_->activeInHierarchy_) {
         return;
     }
-    component.live_ = true;
+    component.sent_->live = true;
     InvokeGuarded(component, [&] { component.OnEnable(); });
-    if (component.isScript_ && component.live_)
+    if (component.isScript_ && component.sent_->live)
         ScriptLists::BecameLive(static_cast<MonoBehaviour&>(component));
 }
 
 void Lifecycle::GoUnlive(Component& component) {
-    if (!component.live_) return;
-    component.live_ = false;
+    if (!component.sent_->live) return;
+    component.sent_->live = false;
     if (component.isScript_) ScriptLists::BecameUnlive(static_cast<MonoBehaviour&>(component));
     InvokeGuarded(component, [&] { component.OnDisable(); });
 }
@@ -79,7 +79,7 @@ void Lifecycle::GoUnlive(Component& component) {
 void Lifecycle::SetActive(GameObject& object, bool value) {
     if (object.activeSelf_ == value) return;
     object.activeSelf_ = value;
-    const Transform* parent = object.transform_->parent_;
+    const Transform* parent = object.transform_->hierarchy_->parent;
     if (parent != nullptr && !parent->gameObject_->activeInHierarchy_) return;
     if (value) {
         Activate(object);
@@ -147,8 +147,8 @@ void Lifecycle::Deactivate(GameObject& root) {
 // Ownership
 
 std::vector<std::unique_ptr<GameObject>>& Lifecycle::Siblings(const GameObject& object) {
-    Transform* parent = object.transform_->parent_;
-    return parent != nullptr ? parent->children_ : object.scene_->roots_;
+    Transform* parent = object.transform_->hierarchy_->parent;
+    return parent != nullptr ? parent->hierarchy_->children : object.scene_->roots_;
 }
 
 std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& object) {
@@ -157,7 +157,7 @@ std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& object) {
         std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
-    object.transform_->parent_ = nullptr;
+    object.transform_->hierarchy_->parent = nullptr;
     return owned;
 }
 
@@ -169,8 +169,8 @@ void Lifecycle::AttachToScene(std::unique_ptr<GameObject> object, Scene& scene) 
 
 void Lifecycle::AttachToParent(std::unique_ptr<GameObject> object, Transform& parent) {
     GameObject& attached = *object;
-    attached.transform_->parent_ = &parent;
-    parent.children_.push_back(std::move(object));
+    attached.transform_->hierarchy_->parent = &parent;
+    parent.hierarchy_->children.push_back(std::move(object));
     SetSceneOfSubtree(attached, *parent.gameObject_->scene_);
 }
 
@@ -185,7 +185,7 @@ void Lifecycle::MakePersistent(Object& target) {
     auto* object = dynamic_cast<GameObject*>(&target);
     if (auto* component = dynamic_cast<Component*>(&target)) object = &component->gameObject();
     if (object == nullptr) return;
-    if (object->transform_->parent_ != nullptr) {
+    if (object->transform_->hierarchy_->parent != nullptr) {
         Debug::LogWarning(
             "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
@@ -238,10 +238,10 @@ void Lifecycle::DestroyObjects(const std::vector<GameObject*>& roots) {
         GameObject* object = handle.get();
         for (std::size_t i = 0; object != nullptr && i < object->components_.size(); ++i) {
             Component& component = *object->components_[i];
-            if (component.destroying_) continue;
-            component.destroying_ = true;
+            if (component.sent_->destroying) continue;
+            component.sent_->destroying = true;
             if (component.isScript_) RoutineScheduler::StopAll(static_cast<MonoBehaviour&>(component));
-            if (component.awake_) InvokeGuarded(component, [&] { component.OnDestroy(); });
+            if (component.sent_->awake) InvokeGuarded(component, [&] { component.OnDestroy(); });
             object = handle.get();
         }
     }
@@ -260,12 +260,12 @@ void Lifecycle::DestroyComponentNow(Component& component) {
         return;
     }
     // A component of an object being destroyed goes with its object.
-    if (component.destroying_ || component.gameObject_->destroying_) return;
-    component.destroying_ = true;
+    if (component.sent_->destroying || component.gameObject_->destroying_) return;
+    component.sent_->destroying = true;
     GoUnlive(component);
     if (component.isScript_) RoutineScheduler::StopAll(static_cast<MonoBehaviour&>(component));
     const Ref<Component> handle(component);
-    if (component.awake_) InvokeGuarded(component, [&] { component.OnDestroy(); });
+    if (component.sent_->awake) InvokeGuarded(component, [&] { component.OnDestroy(); });
     if (!handle) return;
     GameObject& object = *component.gameObject_;
     auto& components = object.components_;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -55,9 +56,14 @@ class ObjectTable {
     inline static std::vector<std::uint32_t> free_;
 };
 
-// While Instantiate copies components, every Ref copy-constructed is recorded here so that the
-// copies' references into the copied hierarchy can be pointed at the new objects afterwards.
-inline std::vector<ObjectId*>* copiedRefs = nullptr;
+// While Instantiate copies components, it records here every Ref that is copy-constructed and
+// every object copied with its owner (Owned<T>, copy_rules.h), so that afterwards the copies'
+// references into the copied hierarchy, or to an owned object, can be pointed at the new objects.
+struct CopyRecording {
+    std::vector<ObjectId*> refs;
+    std::vector<std::pair<ObjectId, ObjectId>> owned;  // the original, its copy
+};
+inline CopyRecording* copyRecording = nullptr;
 
 }  // namespace detail
 }  // namespace engine

@@ -68,7 +68,7 @@ class Ref {
 
   private:
     void Track() {
-        if (detail::copiedRefs != nullptr) detail::copiedRefs->push_back(&id_);
+        if (detail::copyRecording != nullptr) detail::copyRecording->refs.push_back(&id_);
     }
 
     detail::ObjectId id_;

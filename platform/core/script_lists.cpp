@@ -66,10 +66,10 @@ void ScriptLists::RunStarts() {
             MonoBehaviour* script = handle.get();
             if (script == nullptr) continue;
             script->startQueued_ = false;
-            if (!script->live_ || script->started_) continue;
+            if (!script->sent_->live || script->started_) continue;
             script->started_ = true;
             InvokeGuarded(*script, [script] { script->Start(); });
-            if (handle && script->live_) Add(*script);
+            if (handle && script->sent_->live) Add(*script);
         }
     }
 }

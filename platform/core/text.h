@@ -1,7 +1,8 @@
 #pragma once
 // The text rules the game and SDK inherit from the original C#/.NET runtime, in one place: how a
-// bool, a float, an integer, an enum member and a date become text, and how text becomes a number
-// again. Everything is culture-invariant ("." decimal point, "," group separator, "-" sign).
+// bool, a float, an integer and a date become text, and how text becomes a number again (enum
+// member names are enum_names.h's). Everything is culture-invariant ("." decimal point, ","
+// group separator, "-" sign).
 //
 // Floats follow .NET Core 3.0+ `ToString()`: the shortest digits that read back as the same value,
 // written in fixed notation while the decimal exponent lies in [-5, P), otherwise as d.dddE+XX with at
@@ -23,10 +24,8 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 namespace engine::text {
 
@@ -41,22 +40,6 @@ std::optional<std::int32_t> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<bool> ParseBool(std::string_view text);
-
-// Enum member names, as Enum.ToString() writes them: the member's name, or the decimal number of
-// the value when no member has it. With several members of one value the first in the table wins.
-template <typename E>
-struct EnumMember {
-    E value;
-    std::string_view name;
-};
-
-template <typename E>
-std::string EnumName(E value, std::type_identity_t<std::span<const EnumMember<E>>> members) {
-    for (const auto& member : members) {
-        if (member.value == value) return std::string(member.name);
-    }
-    return std::to_string(static_cast<std::underlying_type_t<E>>(value));
-}
 
 // Dates as "yyyyMMdd". A time point is taken in the process's local time zone.
 std::chrono::year_month_day LocalDate(std::chrono::system_clock::time_point time);

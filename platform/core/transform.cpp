@@ -17,20 +17,14 @@ float SafeDivide(float a, float b) {
 }  // namespace
 
 Transform::Transform() = default;
-
-Transform::Transform(const Transform& other)
-    : Component(other),
-      localPosition_(other.localPosition_),
-      localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {
-}
+Transform::Transform(const Transform& other) = default;
 
 Transform::~Transform() = default;
 
 // Hierarchy
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == hierarchy_->parent) return;
     GameObject& object = gameObject();
     if (parent != nullptr && parent->IsChildOf(*this)) {
         Debug::LogError("Cannot make '" + object.name() + "' a child of itself or of one of its descendants");
@@ -69,13 +63,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform& Transform::root() const {
     const Transform* at = this;
-    while (at->parent_ != nullptr) at = at->parent_;
+    while (at->hierarchy_->parent != nullptr) at = at->hierarchy_->parent;
     return const_cast<Transform&>(*at);
 }
 
 Transform& Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) throw std::out_of_range("Transform child out of bounds");
-    return children_[static_cast<std::size_t>(index)]->transform();
+    return hierarchy_->children[static_cast<std::size_t>(index)]->transform();
 }
 
 Ref<Transform> Transform::Find(std::string_view path) const {
@@ -85,15 +79,15 @@ Ref<Transform> Transform::Find(std::string_view path) const {
         const std::string_view name = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         if (name.empty()) continue;
-        const auto child = std::find_if(at->children_.begin(), at->children_.end(),
+        const auto child = std::find_if(at->hierarchy_->children.begin(), at->hierarchy_->children.end(),
                                         [&](const auto& object) { return object->name() == name; });
-        at = child != at->children_.end() ? &(*child)->transform() : nullptr;
+        at = child != at->hierarchy_->children.end() ? &(*child)->transform() : nullptr;
     }
     return Ref<Transform>(const_cast<Transform*>(at));
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
-    for (const Transform* at = this; at != nullptr; at = at->parent_) {
+    for (const Transform* at = this; at != nullptr; at = at->hierarchy_->parent) {
         if (at == &ancestor) return true;
     }
     return false;
@@ -145,24 +139,27 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    localPosition_ =
+        hierarchy_->parent != nullptr ? hierarchy_->parent->InverseTransformPoint(position) : position;
     WorldPoseChanged();
 }
 
 Quaternion Transform::rotation() const {
-    if (worldDirty_) UpdateWorld();
-    return worldRotation_;
+    if (world_->dirty) UpdateWorld();
+    return world_->rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    localRotation_ = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
+    localRotation_ = hierarchy_->parent != nullptr
+                         ? Quaternion::Inverse(hierarchy_->parent->rotation()) * rotation
+                         : rotation;
     WorldPoseChanged();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
-    if (parent_ != nullptr) {
-        localPosition_ = parent_->InverseTransformPoint(position);
-        localRotation_ = Quaternion::Inverse(parent_->rotation()) * rotation;
+    if (hierarchy_->parent != nullptr) {
+        localPosition_ = hierarchy_->parent->InverseTransformPoint(position);
+        localRotation_ = Quaternion::Inverse(hierarchy_->parent->rotation()) * rotation;
     } else {
         localPosition_ = position;
         localRotation_ = rotation;
@@ -171,12 +168,13 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    return hierarchy_->parent != nullptr ? Vector3::Scale(hierarchy_->parent->lossyScale(), localScale_)
+                                         : localScale_;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
-    if (worldDirty_) UpdateWorld();
-    return localToWorld_;
+    if (world_->dirty) UpdateWorld();
+    return world_->localToWorld;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
@@ -229,31 +227,31 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
 // Caches and change detection
 
 void Transform::WorldPoseChanged() {
-    worldDirty_ = true;
-    hasChanged_ = true;
-    ++version_;
-    for (const auto& child : children_) child->transform().WorldPoseChanged();
+    world_->dirty = true;
+    changes_->hasChanged = true;
+    ++changes_->version;
+    for (const auto& child : hierarchy_->children) child->transform().WorldPoseChanged();
 }
 
 void Transform::UpdateWorld() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    if (parent_ != nullptr) {
-        localToWorld_ = parent_->localToWorldMatrix() * local;
-        worldRotation_ = parent_->rotation() * localRotation_;
+    if (hierarchy_->parent != nullptr) {
+        world_->localToWorld = hierarchy_->parent->localToWorldMatrix() * local;
+        world_->rotation = hierarchy_->parent->rotation() * localRotation_;
     } else {
-        localToWorld_ = local;
-        worldRotation_ = localRotation_;
+        world_->localToWorld = local;
+        world_->rotation = localRotation_;
     }
-    worldDirty_ = false;
+    world_->dirty = false;
 }
 
 void Transform::TakePlaceOf(Transform& old) {
     localPosition_ = old.localPosition_;
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
-    parent_ = old.parent_;
-    children_ = std::move(old.children_);
-    for (const auto& child : children_) child->transform().parent_ = this;
+    hierarchy_->parent = old.hierarchy_->parent;
+    hierarchy_->children = std::move(old.hierarchy_->children);
+    for (const auto& child : hierarchy_->children) child->transform().hierarchy_->parent = this;
     WorldPoseChanged();
 }
 

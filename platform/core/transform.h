@@ -33,10 +33,10 @@ class Transform : public Component {
     ~Transform() override;
 
     // Hierarchy
-    Ref<Transform> parent() const { return Ref<Transform>(parent_); }
+    Ref<Transform> parent() const { return Ref<Transform>(hierarchy_->parent); }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root() const;
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(hierarchy_->children.size()); }
     // Throws std::out_of_range for a bad index.
     Transform& GetChild(int index) const;
     // Descendant by relative path ("a/b"), inactive ones included.
@@ -97,9 +97,9 @@ class Transform : public Component {
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up);
 
     // Change detection
-    bool hasChanged() const { return hasChanged_; }
-    void SetHasChanged(bool value) { hasChanged_ = value; }
-    std::uint64_t version() const { return version_; }
+    bool hasChanged() const { return changes_->hasChanged; }
+    void SetHasChanged(bool value) { changes_->hasChanged = value; }
+    std::uint64_t version() const { return changes_->version; }
 
   private:
     friend class GameObject;
@@ -114,14 +114,24 @@ class Transform : public Component {
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one;
 
-    Transform* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
-
-    mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
-    mutable Quaternion worldRotation_;
-    mutable bool worldDirty_ = true;
-    bool hasChanged_ = true;
-    std::uint64_t version_ = 0;
+    // A copy takes the local values only: it starts outside any hierarchy, with its world pose to
+    // work out and changed.
+    struct Hierarchy {
+        Transform* parent = nullptr;
+        std::vector<std::unique_ptr<GameObject>> children;
+    };
+    struct WorldCache {
+        Matrix4x4 localToWorld = Matrix4x4::identity;
+        Quaternion rotation;
+        bool dirty = true;
+    };
+    struct Changes {
+        bool hasChanged = true;
+        std::uint64_t version = 0;
+    };
+    Fresh<Hierarchy> hierarchy_;
+    mutable Fresh<WorldCache> world_;
+    Fresh<Changes> changes_;
 };
 
 }  // namespace engine

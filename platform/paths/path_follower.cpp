@@ -8,9 +8,6 @@
 
 namespace engine {
 
-static const bool loopTypes = RegisterEnum<PathLoopType>(
-    "PathLoopType",
-    {{PathLoopType::None, "none"}, {PathLoopType::Loop, "loop"}, {PathLoopType::PingPong, "pingPong"}});
 static const auto pathFollowerType = RegisterComponent<PathFollower>("PathFollower")
                                          .Field("pathContainer", &PathFollower::pathContainer)
                                          .Field("onStart", &PathFollower::onStart)
@@ -28,62 +25,49 @@ static const auto pathFollowerType = RegisterComponent<PathFollower>("PathFollow
                                          .Method("ChangeSpeed", &PathFollower::ChangeSpeed)
                                          .Method("ResetToStart", &PathFollower::ResetToStart);
 
-PathFollower::PathFollower(const PathFollower& other)
-    : MonoBehaviour(other),
-      pathContainer(other.pathContainer),
-      onStart(other.onStart),
-      moveToPath(other.moveToPath),
-      reverse(other.reverse),
-      startPoint(other.startPoint),
-      speed(other.speed),
-      loopType(other.loopType),
-      orientToPath(other.orientToPath),
-      events(other.events) {
-}
-
 void PathFollower::OnEnable() {
-    if (onStart) startPending_ = true;
+    if (onStart) walk_->startPending = true;
 }
 
 void PathFollower::OnDisable() {
-    startPending_ = false;
+    walk_->startPending = false;
     Stop();
 }
 
 int PathFollower::StartIndex() const {
-    return std::clamp(startPoint, 0, static_cast<int>(points_.size()) - 1);
+    return std::clamp(startPoint, 0, static_cast<int>(walk_->points.size()) - 1);
 }
 
 void PathFollower::StartMove() {
-    startPending_ = false;
+    walk_->startPending = false;
     Stop();
     if (!pathContainer) {
         Debug::LogWarning(name() + ": PathFollower has no path to follow");
         return;
     }
-    points_ = pathContainer->GetPathPoints();
-    if (points_.empty()) return;
-    step_ = reverse ? -1 : 1;
-    moving_ = true;
-    target_ = StartIndex();
+    walk_->points = pathContainer->GetPathPoints();
+    if (walk_->points.empty()) return;
+    walk_->step = reverse ? -1 : 1;
+    walk_->moving = true;
+    walk_->target = StartIndex();
     if (!moveToPath) {
-        transform().SetPosition(points_[static_cast<std::size_t>(target_)]);
-        Reached(target_);
+        transform().SetPosition(walk_->points[static_cast<std::size_t>(walk_->target)]);
+        Reached(walk_->target);
     }
 }
 
 void PathFollower::Stop() {
-    moving_ = false;
-    paused_ = false;
-    target_ = -1;
+    walk_->moving = false;
+    walk_->paused = false;
+    walk_->target = -1;
 }
 
 void PathFollower::Pause() {
-    if (moving_) paused_ = true;
+    if (walk_->moving) walk_->paused = true;
 }
 
 void PathFollower::Resume() {
-    paused_ = false;
+    walk_->paused = false;
 }
 
 void PathFollower::SetPath(Ref<WaypointPath> path) {
@@ -94,44 +78,44 @@ void PathFollower::SetPath(Ref<WaypointPath> path) {
 void PathFollower::ResetToStart() {
     Stop();
     if (!pathContainer) return;
-    points_ = pathContainer->GetPathPoints();
-    if (points_.empty()) return;
-    currentPoint_ = StartIndex();
-    transform().SetPosition(points_[static_cast<std::size_t>(currentPoint_)]);
+    walk_->points = pathContainer->GetPathPoints();
+    if (walk_->points.empty()) return;
+    walk_->currentPoint = StartIndex();
+    transform().SetPosition(walk_->points[static_cast<std::size_t>(walk_->currentPoint)]);
 }
 
 int PathFollower::NextIndex(int index) {
-    const int last = static_cast<int>(points_.size()) - 1;
-    const int next = index + step_;
+    const int last = static_cast<int>(walk_->points.size()) - 1;
+    const int next = index + walk_->step;
     if (next >= 0 && next <= last) return next;
     switch (loopType) {
-        case PathLoopType::None:
+        case PathLoopType::none:
             return -1;
-        case PathLoopType::Loop:
-            return step_ > 0 ? 0 : last;
-        case PathLoopType::PingPong:
+        case PathLoopType::loop:
+            return walk_->step > 0 ? 0 : last;
+        case PathLoopType::pingPong:
             if (last == 0) return -1;
-            step_ = -step_;
-            return index + step_;
+            walk_->step = -walk_->step;
+            return index + walk_->step;
     }
     return -1;
 }
 
 void PathFollower::Reached(int index) {
-    currentPoint_ = index;
-    target_ = NextIndex(index);
-    if (target_ < 0) moving_ = false;
+    walk_->currentPoint = index;
+    walk_->target = NextIndex(index);
+    if (walk_->target < 0) walk_->moving = false;
     if (index < static_cast<int>(events.size())) events[static_cast<std::size_t>(index)].Invoke();
 }
 
 void PathFollower::Update() {
-    if (startPending_) StartMove();
+    if (walk_->startPending) StartMove();
     float budget = speed * Time::deltaTime();
     // Waypoints reached in this frame are bounded by the path length, so a huge step cannot spin.
-    int visits = static_cast<int>(points_.size()) * 2 + 2;
-    while (moving_ && !paused_ && target_ >= 0 && budget > 0.0f && visits-- > 0) {
+    int visits = static_cast<int>(walk_->points.size()) * 2 + 2;
+    while (walk_->moving && !walk_->paused && walk_->target >= 0 && budget > 0.0f && visits-- > 0) {
         const Vector3 at = transform().position();
-        const Vector3 goal = points_[static_cast<std::size_t>(target_)];
+        const Vector3 goal = walk_->points[static_cast<std::size_t>(walk_->target)];
         const Vector3 way = goal - at;
         const float distance = way.magnitude();
         if (orientToPath && distance > 1e-5f) transform().SetRotation(Quaternion::LookRotation(way));
@@ -141,7 +125,7 @@ void PathFollower::Update() {
         }
         transform().SetPosition(goal);
         budget -= distance;
-        Reached(target_);
+        Reached(walk_->target);
     }
 }
 

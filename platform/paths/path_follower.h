@@ -17,6 +17,7 @@
 
 #include <vector>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/math/vector3.h"
 #include "platform/core/mono_behaviour.h"
 #include "platform/core/ref.h"
@@ -25,12 +26,12 @@
 
 namespace engine {
 
-enum class PathLoopType { None = 0, Loop = 1, PingPong = 2 };
+ENGINE_ENUM(PathLoopType, int, none = 0, loop = 1, pingPong = 2);
 
 class PathFollower final : public MonoBehaviour {
   public:
     PathFollower() = default;
-    PathFollower(const PathFollower& other);
+    PathFollower(const PathFollower& other) = default;  // the settings; a copy has not started
 
     // Settings (read when a move starts)
     Ref<WaypointPath> pathContainer;
@@ -39,7 +40,7 @@ class PathFollower final : public MonoBehaviour {
     bool reverse = false;
     int startPoint = 0;
     float speed = 5.0f;
-    PathLoopType loopType = PathLoopType::None;
+    PathLoopType loopType = PathLoopType::none;
     bool orientToPath = false;
     std::vector<PersistentEvent<>> events;
 
@@ -55,10 +56,10 @@ class PathFollower final : public MonoBehaviour {
     void ResetToStart();
 
     // State
-    bool isMoving() const { return moving_ && !paused_; }
-    bool isPaused() const { return paused_; }
+    bool isMoving() const { return walk_->moving && !walk_->paused; }
+    bool isPaused() const { return walk_->paused; }
     // The waypoint index last reached; -1 before the first.
-    int currentPoint() const { return currentPoint_; }
+    int currentPoint() const { return walk_->currentPoint; }
 
   protected:
     void OnEnable() override;
@@ -71,13 +72,16 @@ class PathFollower final : public MonoBehaviour {
     int NextIndex(int index);
     int StartIndex() const;
 
-    std::vector<Vector3> points_;
-    bool moving_ = false;
-    bool paused_ = false;
-    bool startPending_ = false;
-    int step_ = 1;     // +1 towards the last waypoint, -1 towards the first
-    int target_ = -1;  // the waypoint walked to
-    int currentPoint_ = -1;
+    struct Walk {
+        std::vector<Vector3> points;
+        bool moving = false;
+        bool paused = false;
+        bool startPending = false;
+        int step = 1;     // +1 towards the last waypoint, -1 towards the first
+        int target = -1;  // the waypoint walked to
+        int currentPoint = -1;
+    };
+    Fresh<Walk> walk_;
 };
 
 }  // namespace engine

@@ -71,12 +71,7 @@ Collider::Collider() : state_(std::make_unique<detail::ColliderState>()) {
 }
 
 // A copy starts outside the world with its own shape settings and no material instance.
-Collider::Collider(const Collider& other)
-    : Behaviour(other),
-      isTrigger_(other.isTrigger_),
-      sharedMaterial_(other.sharedMaterial_),
-      state_(std::make_unique<detail::ColliderState>()) {
-}
+Collider::Collider(const Collider& other) = default;
 
 Collider::~Collider() {
     if (state_->live)
@@ -97,20 +92,21 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
 
 void Collider::SetSharedMaterial(Ref<PhysicMaterial> material) {
     sharedMaterial_ = std::move(material);
-    instanceMaterial_.reset();
+    instanceMaterial_->reset();
 }
 
 PhysicMaterial& Collider::material() {
-    if (!instanceMaterial_) {
+    std::unique_ptr<PhysicMaterial>& instance = *instanceMaterial_;
+    if (!instance) {
         const PhysicMaterial& from = sharedMaterial_ ? *sharedMaterial_ : DefaultSurface();
-        instanceMaterial_ = std::make_unique<PhysicMaterial>(from);
-        instanceMaterial_->SetName(from.name() + " (Instance)");
+        instance = std::make_unique<PhysicMaterial>(from);
+        instance->SetName(from.name() + " (Instance)");
     }
-    return *instanceMaterial_;
+    return *instance;
 }
 
 const PhysicMaterial& Collider::surface() const {
-    if (instanceMaterial_) return *instanceMaterial_;
+    if (const PhysicMaterial* instance = instanceMaterial_->get()) return *instance;
     if (const PhysicMaterial* shared = sharedMaterial_.get()) return *shared;
     return DefaultSurface();
 }

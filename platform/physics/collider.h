@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/copy_rules.h"
 #include "platform/core/math/vector3.h"
 #include "platform/core/ref.h"
 #include "platform/physics/physic_material.h"
@@ -68,8 +69,8 @@ class Collider : public Behaviour {
 
     bool isTrigger_ = false;
     Ref<PhysicMaterial> sharedMaterial_;
-    std::unique_ptr<PhysicMaterial> instanceMaterial_;
-    std::unique_ptr<detail::ColliderState> state_;
+    Fresh<std::unique_ptr<PhysicMaterial>> instanceMaterial_;  // made on demand, by a copy too
+    Owned<detail::ColliderState> state_;                       // a copy's is a new one
 };
 
 }  // namespace engine

@@ -333,8 +333,8 @@ void PhysicsWorld::Unplace(Collider& collider) {
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
     BodyState& state = *body.state_;
     if (state.inWorld) {
-        body.velocity_ = FromBt(state.rigid->getLinearVelocity());
-        body.angularVelocity_ = FromBt(state.rigid->getAngularVelocity());
+        state.velocity = FromBt(state.rigid->getLinearVelocity());
+        state.angularVelocity = FromBt(state.rigid->getAngularVelocity());
         world_.removeRigidBody(state.rigid.get());
         state.inWorld = false;
     }
@@ -350,8 +350,8 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
     BodyState& state = *body.state_;
     state.needsBuild = false;
     if (state.inWorld) {
-        body.velocity_ = FromBt(state.rigid->getLinearVelocity());
-        body.angularVelocity_ = FromBt(state.rigid->getAngularVelocity());
+        state.velocity = FromBt(state.rigid->getLinearVelocity());
+        state.angularVelocity = FromBt(state.rigid->getAngularVelocity());
         world_.removeRigidBody(state.rigid.get());
         state.inWorld = false;
     }
@@ -421,8 +421,8 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
         rigid.setAngularVelocity(btVector3(0, 0, 0));
         rigid.forceActivationState(DISABLE_DEACTIVATION);
     } else {
-        rigid.setLinearVelocity(ToBt(body.velocity_));
-        rigid.setAngularVelocity(ToBt(body.angularVelocity_));
+        rigid.setLinearVelocity(ToBt(state.velocity));
+        rigid.setAngularVelocity(ToBt(state.angularVelocity));
         rigid.forceActivationState(ACTIVE_TAG);
         rigid.setDeactivationTime(0.0f);
     }

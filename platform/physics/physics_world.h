@@ -22,6 +22,7 @@
 
 #include "platform/core/math/quaternion.h"
 #include "platform/core/math/vector3.h"
+#include "platform/physics/bullet_convert.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/raycast_hit.h"
 
@@ -49,6 +50,11 @@ struct ObjectLink {
 enum class ColliderRole { None, Static, Child, Rider, Wheel };
 
 struct ColliderState {
+    ColliderState() = default;
+    // A copied collider's state is a new one: outside the world.
+    ColliderState(const ColliderState&) : ColliderState() {}
+    ColliderState& operator=(const ColliderState&) = delete;
+
     ColliderRole placement = ColliderRole::None;
     bool live = false;
     bool shapeDirty = true;
@@ -69,6 +75,20 @@ struct WheelPose {
 };
 
 struct BodyState {
+    BodyState() = default;
+    // A copied body's state: outside the world, moving as the original moves now.
+    BodyState(const BodyState& other)
+        : velocity(other.Velocity()), angularVelocity(other.AngularVelocity()) {}
+    BodyState& operator=(const BodyState&) = delete;
+
+    // The body's velocities now: Bullet's while it is in the world.
+    Vector3 Velocity() const { return inWorld ? FromBt(rigid->getLinearVelocity()) : velocity; }
+    Vector3 AngularVelocity() const {
+        return inWorld ? FromBt(rigid->getAngularVelocity()) : angularVelocity;
+    }
+
+    Vector3 velocity;  // while outside the world; Bullet's body has them inside
+    Vector3 angularVelocity;
     bool live = false;
     bool needsBuild = true;
     bool inWorld = false;

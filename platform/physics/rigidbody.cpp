@@ -8,17 +8,6 @@
 namespace engine {
 
 // Combinations other than the named ones are given as their number.
-static const bool rigidbodyConstraints = RegisterEnum<RigidbodyConstraints>(
-    "RigidbodyConstraints", {{RigidbodyConstraints::None, "None"},
-                             {RigidbodyConstraints::FreezePositionX, "FreezePositionX"},
-                             {RigidbodyConstraints::FreezePositionY, "FreezePositionY"},
-                             {RigidbodyConstraints::FreezePositionZ, "FreezePositionZ"},
-                             {RigidbodyConstraints::FreezeRotationX, "FreezeRotationX"},
-                             {RigidbodyConstraints::FreezeRotationY, "FreezeRotationY"},
-                             {RigidbodyConstraints::FreezeRotationZ, "FreezeRotationZ"},
-                             {RigidbodyConstraints::FreezePosition, "FreezePosition"},
-                             {RigidbodyConstraints::FreezeRotation, "FreezeRotation"},
-                             {RigidbodyConstraints::FreezeAll, "FreezeAll"}});
 static const auto rigidbodyType = RegisterComponent<Rigidbody>("Rigidbody")
                                       .Field("mass", &Rigidbody::SetMass)
                                       .Field("drag", &Rigidbody::SetDrag)
@@ -44,21 +33,7 @@ btVector3 WorldInertiaTimes(const btRigidBody& rigid, const btVector3& angular) 
 Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) {
 }
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other),
-      mass_(other.mass_),
-      drag_(other.drag_),
-      angularDrag_(other.angularDrag_),
-      maxAngularVelocity_(other.maxAngularVelocity_),
-      useGravity_(other.useGravity_),
-      isKinematic_(other.isKinematic_),
-      constraints_(other.constraints_),
-      centerOfMassSet_(other.centerOfMassSet_),
-      centerOfMass_(other.centerOfMass_),
-      velocity_(other.velocity()),
-      angularVelocity_(other.angularVelocity()),
-      state_(std::make_unique<detail::BodyState>()) {
-}
+Rigidbody::Rigidbody(const Rigidbody& other) = default;
 
 Rigidbody::~Rigidbody() {
     if (state_->live)
@@ -97,8 +72,8 @@ void Rigidbody::SetIsKinematic(bool value) {
     if (isKinematic_ == value) return;
     if (state_->inWorld) {
         // Stay where the step last put the body, whatever the transform has been told since.
-        velocity_ = value ? Vector3::zero : velocity();
-        angularVelocity_ = value ? Vector3::zero : angularVelocity();
+        state_->velocity = value ? Vector3::zero : velocity();
+        state_->angularVelocity = value ? Vector3::zero : angularVelocity();
     }
     isKinematic_ = value;
     if (auto* world = detail::PhysicsWorld::Existing()) world->BodyChanged(*this);
@@ -142,11 +117,11 @@ Vector3 Rigidbody::worldCenterOfMass() const {
 // ---- Motion
 
 Vector3 Rigidbody::velocity() const {
-    return state_->inWorld ? FromBt(state_->rigid->getLinearVelocity()) : velocity_;
+    return state_->Velocity();
 }
 
 void Rigidbody::SetVelocity(Vector3 value) {
-    velocity_ = value;
+    state_->velocity = value;
     if (state_->inWorld && !isKinematic_) {
         state_->rigid->setLinearVelocity(ToBt(value));
         if (value.sqrMagnitude() > 0.0f) state_->rigid->activate();
@@ -154,11 +129,11 @@ void Rigidbody::SetVelocity(Vector3 value) {
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    return state_->inWorld ? FromBt(state_->rigid->getAngularVelocity()) : angularVelocity_;
+    return state_->AngularVelocity();
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 value) {
-    angularVelocity_ = value;
+    state_->angularVelocity = value;
     if (state_->inWorld && !isKinematic_) {
         state_->rigid->setAngularVelocity(ToBt(value));
         if (value.sqrMagnitude() > 0.0f) state_->rigid->activate();

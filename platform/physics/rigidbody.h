@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "platform/core/component.h"
+#include "platform/core/copy_rules.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/math/quaternion.h"
 #include "platform/core/math/vector3.h"
 
@@ -27,29 +29,25 @@ class PhysicsWorld;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
-enum class RigidbodyConstraints : std::uint32_t {
-    None = 0,
-    FreezePositionX = 1 << 1,
-    FreezePositionY = 1 << 2,
-    FreezePositionZ = 1 << 3,
-    FreezeRotationX = 1 << 4,
-    FreezeRotationY = 1 << 5,
-    FreezeRotationZ = 1 << 6,
-    FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
-    FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
-    FreezeAll = FreezePosition | FreezeRotation,
-};
+// Bit flags: position x, y, z are bits 1-3, rotation x, y, z bits 4-6; the last three are their sums.
+ENGINE_ENUM(RigidbodyConstraints, std::uint32_t, None = 0, FreezePositionX = 2, FreezePositionY = 4,
+            FreezePositionZ = 8, FreezeRotationX = 16, FreezeRotationY = 32, FreezeRotationZ = 64,
+            FreezePosition = 14, FreezeRotation = 112, FreezeAll = 126);
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
     return RigidbodyConstraints(std::uint32_t(a) | std::uint32_t(b));
 }
 constexpr bool HasFlag(RigidbodyConstraints value, RigidbodyConstraints flag) {
     return (std::uint32_t(value) & std::uint32_t(flag)) == std::uint32_t(flag);
 }
+static_assert(RigidbodyConstraints::FreezeAll ==
+              (RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionY |
+               RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX |
+               RigidbodyConstraints::FreezeRotationY | RigidbodyConstraints::FreezeRotationZ));
 
 class Rigidbody final : public Component {
   public:
     Rigidbody();
-    Rigidbody(const Rigidbody& other);
+    Rigidbody(const Rigidbody& other);  // the settings and the velocities; outside the world
     ~Rigidbody() override;
 
     // Mass and damping
@@ -116,9 +114,7 @@ class Rigidbody final : public Component {
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     bool centerOfMassSet_ = false;
     Vector3 centerOfMass_;
-    Vector3 velocity_;
-    Vector3 angularVelocity_;
-    std::unique_ptr<detail::BodyState> state_;
+    Owned<detail::BodyState> state_;  // with the velocities while outside the world
 };
 
 }  // namespace engine

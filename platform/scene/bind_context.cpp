@@ -32,8 +32,8 @@ GameObject* FindFromSceneRoots(std::string_view path) {
     return nullptr;
 }
 
-DirectBindContext::DirectBindContext(const GameObject* root, std::string where)
-    : root_(root), where_(std::move(where)) {
+DirectBindContext::DirectBindContext(const GameObject* root, std::string where, ValueQuoting quoting)
+    : root_(root), where_(std::move(where)), quoting_(quoting) {
 }
 
 GameObject& DirectBindContext::ResolveObject(std::string_view path) const {
@@ -49,6 +49,32 @@ GameObject& DirectBindContext::ResolveObject(std::string_view path) const {
 
 std::string DirectBindContext::Describe(std::string_view message) const {
     return where_ + ": " + std::string(message);
+}
+
+PartBindContext::PartBindContext(const BindContext& outer, std::string_view member)
+    : outer_(outer), outerPart_(dynamic_cast<const PartBindContext*>(&outer)), member_(member) {
+}
+
+PartBindContext::PartBindContext(const BindContext& outer, std::size_t index)
+    : outer_(outer), outerPart_(dynamic_cast<const PartBindContext*>(&outer)), index_(index) {
+}
+
+std::string PartBindContext::Path() const {
+    std::string path = outerPart_ != nullptr ? outerPart_->Path() : std::string();
+    if (member_.empty()) {
+        path += "[" + std::to_string(index_) + "]";
+    } else {
+        if (!path.empty()) path += '.';
+        path += member_;
+    }
+    return path;
+}
+
+std::string PartBindContext::Describe(std::string_view message) const {
+    const BindContext* place = &outer_;
+    for (const PartBindContext* part = outerPart_; part != nullptr; part = part->outerPart_)
+        place = &part->outer_;
+    return place->Describe(Path() + ": " + std::string(message));
 }
 
 }  // namespace engine

@@ -16,7 +16,9 @@ std::string DescribeValue(const FieldValue& value) {
 
 namespace {
 [[noreturn]] void Expected(std::string_view what, const FieldValue& value, const BindContext& context) {
-    context.Fail("expected " + std::string(what) + ", got " + DescribeValue(value));
+    std::string message = "expected " + std::string(what);
+    if (context.QuotesValues()) message += ", got " + DescribeValue(value);
+    context.Fail(message);
 }
 }  // namespace
 
@@ -68,17 +70,18 @@ void ReadFloats(const FieldValue& value, float* out, std::size_t minCount, std::
     }
 }
 
-std::int64_t ReadEnum(const std::type_info& type, const FieldValue& value, const BindContext& context) {
-    if (value.is_number_integer()) return value.get<std::int64_t>();
-    const TypeBinding* binding = ComponentRegistry::Find(std::type_index(type));
-    if (!value.is_string()) Expected("a member name or a number", value, context);
-    const std::string name = value.get<std::string>();
-    if (binding == nullptr) {
-        context.Fail("member names of " + std::string(TypeName(type)) +
-                     " are not registered; give its number");
+std::int64_t ReadEnum(const FieldValue& value, std::optional<std::int64_t> (*byName)(std::string_view),
+                      std::string_view typeName, std::int64_t min, std::int64_t max,
+                      const BindContext& context) {
+    if (value.is_string()) {
+        const auto& name = value.get_ref<const std::string&>();
+        if (const auto member = byName(name)) return *member;
+        if (!context.QuotesValues())
+            context.Fail("expected a member name of " + std::string(typeName) + " or a number");
+        context.Fail("'" + name + "' is not a member of " + std::string(typeName));
     }
-    if (const auto member = binding->EnumValue(name)) return *member;
-    context.Fail("'" + name + "' is not a member of " + binding->name());
+    if (!value.is_number_integer()) Expected("a member name or a number", value, context);
+    return ReadInteger(value, min, max, context);
 }
 
 void ReadStruct(const std::type_info& type, void* out, const FieldValue& value, const BindContext& context) {
@@ -90,7 +93,7 @@ void ReadStruct(const std::type_info& type, void* out, const FieldValue& value, 
     for (const auto& [name, member] : value.items()) {
         const FieldBinding* field = binding->FindField(name);
         if (field == nullptr) context.Fail("unknown field '" + name + "' of " + binding->name());
-        field->set(out, member, context);
+        field->set(out, member, PartBindContext(context, name));
     }
 }
 

@@ -5,11 +5,11 @@
 //   bool                 true / false
 //   integers             a whole number
 //   float, double        a number
-//   std::string          a string
+//   std::string          a string, or null for the empty string
 //   Vector2, Vector3     [x, y] / [x, y, z]
 //   Quaternion           Euler angles in degrees [x, y, z]
 //   Color                [r, g, b] or [r, g, b, a] in 0..1
-//   enums                a member name (RegisterEnum) or a number
+//   enums                a member name (ENGINE_ENUM, enum_names.h) or a number in the enum's range
 //   Ref<GameObject>      an object path (bind_context.h), or null
 //   Ref<Transform...>    an object path; that object's transform
 //   Ref<SomeComponent>   "path" (the first component of that type there) or "path:TypeName"
@@ -18,19 +18,22 @@
 //   other structs        an object of member values (RegisterStruct)
 //
 // A type with its own data form specialises FieldTraits (PersistentEvent does). Errors go through
-// BindContext::Fail, which names the file, object and field.
+// BindContext::Fail, which names the file, object and field, and the member or element within it.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math/color.h"
 #include "platform/core/math/quaternion.h"
@@ -56,7 +59,17 @@ double ReadNumber(const FieldValue& value, const BindContext& context);
 std::string ReadString(const FieldValue& value, const BindContext& context);
 void ReadFloats(const FieldValue& value, float* out, std::size_t minCount, std::size_t maxCount,
                 const BindContext& context);
-std::int64_t ReadEnum(const std::type_info& type, const FieldValue& value, const BindContext& context);
+// A member name, looked up through `byName`, or a number from `min` to `max`; `typeName` names the
+// enum in errors.
+std::int64_t ReadEnum(const FieldValue& value, std::optional<std::int64_t> (*byName)(std::string_view),
+                      std::string_view typeName, std::int64_t min, std::int64_t max,
+                      const BindContext& context);
+template <class E>
+std::optional<std::int64_t> EnumNumber(std::string_view name) {
+    const auto member = EnumFromName<E>(name);
+    if (!member) return std::nullopt;
+    return static_cast<std::int64_t>(*member);
+}
 void ReadStruct(const std::type_info& type, void* out, const FieldValue& value, const BindContext& context);
 // Null for a null value; otherwise the object at the path, or a failure.
 GameObject* ReadObjectPath(const FieldValue& value, const BindContext& context);
@@ -124,7 +137,8 @@ struct FieldTraits<std::vector<T, A>> {
     static void Read(const FieldValue& value, std::vector<T, A>& out, const BindContext& context) {
         const FieldValue& array = detail::CheckArray(value, context);
         std::vector<T, A> items(array.size());
-        for (std::size_t i = 0; i < array.size(); ++i) ReadField(array[i], items[i], context);
+        for (std::size_t i = 0; i < array.size(); ++i)
+            ReadField(array[i], items[i], PartBindContext(context, i));
         out = std::move(items);
     }
 };
@@ -137,7 +151,7 @@ struct FieldTraits<std::array<T, N>> {
             context.Fail("expected an array of " + std::to_string(N) + " values, got " +
                          std::to_string(array.size()));
         }
-        for (std::size_t i = 0; i < N; ++i) ReadField(array[i], out[i], context);
+        for (std::size_t i = 0; i < N; ++i) ReadField(array[i], out[i], PartBindContext(context, i));
     }
 };
 
@@ -146,7 +160,13 @@ void FieldTraits<T>::Read(const FieldValue& value, T& out, const BindContext& co
     if constexpr (std::is_same_v<T, bool>) {
         out = detail::ReadBool(value, context);
     } else if constexpr (std::is_enum_v<T>) {
-        out = static_cast<T>(detail::ReadEnum(typeid(T), value, context));
+        static_assert(NamedEnum<T>,
+                      "an enum read from data is declared with ENGINE_ENUM, so data can name its members");
+        using U = std::underlying_type_t<T>;
+        static_assert(sizeof(U) < 8 || std::is_signed_v<U>, "64-bit unsigned enums are not supported");
+        out = static_cast<T>(detail::ReadEnum(value, &detail::EnumNumber<T>, EnumTypeName<T>(),
+                                              std::numeric_limits<U>::min(), std::numeric_limits<U>::max(),
+                                              context));
     } else if constexpr (std::is_integral_v<T>) {
         static_assert(sizeof(T) < 8 || std::is_signed_v<T>, "64-bit unsigned fields are not supported");
         out = static_cast<T>(detail::ReadInteger(value, std::numeric_limits<T>::min(),
@@ -154,7 +174,7 @@ void FieldTraits<T>::Read(const FieldValue& value, T& out, const BindContext& co
     } else if constexpr (std::is_floating_point_v<T>) {
         out = static_cast<T>(detail::ReadNumber(value, context));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        out = detail::ReadString(value, context);
+        out = value.is_null() ? std::string() : detail::ReadString(value, context);
     } else if constexpr (std::is_same_v<T, Vector2>) {
         float v[2];
         detail::ReadFloats(value, v, 2, 2, context);

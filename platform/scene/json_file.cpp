@@ -37,6 +37,9 @@ nlohmann::json ParseJson(std::string_view text, std::string_view origin) {
             if (const auto colon = reason.find(": ", at); colon != std::string::npos)
                 reason = reason.substr(colon + 2);
         }
+        // The text the parser had read ("; last read: '...'") is left out: the position finds it,
+        // and it may be long, or a secret.
+        if (const auto read = reason.find("; last read: "); read != std::string::npos) reason.resize(read);
         throw SceneError(std::string(origin) + ":" + std::to_string(line) + ":" + std::to_string(column) +
                          ": malformed JSON: " + reason);
     }

@@ -60,13 +60,6 @@ const MethodBinding* TypeBinding::FindMethod(std::string_view name) const {
     return nullptr;
 }
 
-std::optional<std::int64_t> TypeBinding::EnumValue(std::string_view member) const {
-    for (const auto& [name, value] : enumMembers_) {
-        if (name == member) return value;
-    }
-    return std::nullopt;
-}
-
 void TypeBinding::AddField(FieldBinding field) {
     std::string key = field.name;
     fields_.insert_or_assign(std::move(key), std::move(field));
@@ -81,10 +74,6 @@ void TypeBinding::SetFactory(std::function<Component*(GameObject&)> add,
                              std::function<Object*(GameObject&)> find) {
     add_ = std::move(add);
     find_ = std::move(find);
-}
-
-void TypeBinding::AddEnumMember(std::string name, std::int64_t value) {
-    enumMembers_.emplace_back(std::move(name), value);
 }
 
 namespace {

@@ -12,9 +12,12 @@
 //
 //   static const auto curve = engine::RegisterStruct<WheelFrictionCurve>("WheelFrictionCurve")
 //       .Field("stiffness", &WheelFrictionCurve::stiffness);
-//   static const bool modes = engine::RegisterEnum<ForceMode>("ForceMode", {{ForceMode::Force, "Force"}});
 //
-// Field types convert as field_traits.h lists. A bindable method takes nothing or one argument of
+// A struct is read from an object of its field values (ReadField); an asset whose file is such an
+// object registers the same way and reads its file with ReadField (SDKSettings does).
+//
+// Field types convert as field_traits.h lists (an enum by its ENGINE_ENUM member names, which need
+// no registration). A bindable method takes nothing or one argument of
 // a kind in ArgumentKind (int, float, bool, a string, an Object as Ref<T> or T*); its result is
 // ignored. Fields and methods of a base class register on the base; a Behaviour type gets
 // Behaviour's ("enabled") without asking, Base<B>() names a nearer registered base. "GameObject"
@@ -24,9 +27,7 @@
 // program stops with that message). The table is filled during static initialisation and read
 // afterwards, on the main thread.
 
-#include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,12 +37,10 @@
 #include <typeindex>
 #include <utility>
 #include <variant>
-#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
-#include "platform/core/text.h"
 #include "platform/scene/field_traits.h"
 
 namespace engine {
@@ -56,7 +55,8 @@ ArgumentKind KindOf(const MethodArgument& argument);
 // What registration records; scenes and events use these through TypeBinding.
 struct FieldBinding {
     std::string name;
-    // `target` is an Object* for component and game object types, the value itself for structs.
+    // `target` is an Object* for component and game object types, the value itself for structs
+    // (and assets registered as structs).
     std::function<void(void* target, const FieldValue& value, const BindContext& context)> set;
 };
 
@@ -67,7 +67,7 @@ struct MethodBinding {
     std::function<void(Object& target, const MethodArgument& argument)> invoke;
 };
 
-enum class TypeKind { Component, GameObject, Struct, Enum };
+enum class TypeKind { Component, GameObject, Struct };
 
 class TypeBinding {
   public:
@@ -87,15 +87,11 @@ class TypeBinding {
     const FieldBinding* FindField(std::string_view name) const;
     const MethodBinding* FindMethod(std::string_view name) const;
 
-    // Enum types: the value of a member name.
-    std::optional<std::int64_t> EnumValue(std::string_view member) const;
-
     // Registration (the builders below)
     void AddField(FieldBinding field);
     void AddMethod(MethodBinding method);
     void SetBase(std::type_index base) { base_ = base; }
     void SetFactory(std::function<Component*(GameObject&)> add, std::function<Object*(GameObject&)> find);
-    void AddEnumMember(std::string name, std::int64_t value);
 
   private:
     const TypeBinding* Base() const;
@@ -109,7 +105,6 @@ class TypeBinding {
     // Node-based maps: events keep pointers to method bindings.
     std::map<std::string, FieldBinding, std::less<>> fields_;
     std::map<std::string, MethodBinding, std::less<>> methods_;
-    std::vector<std::pair<std::string, std::int64_t>> enumMembers_;
 };
 
 class ComponentRegistry {
@@ -263,7 +258,7 @@ class TypeRegistration {
 
   private:
     static C& Access(void* target) {
-        if constexpr (std::is_base_of_v<Object, C>) {
+        if constexpr (std::is_base_of_v<Component, C> || std::is_same_v<C, GameObject>) {
             return dynamic_cast<C&>(*static_cast<Object*>(target));
         } else {
             return *static_cast<C*>(target);
@@ -295,19 +290,9 @@ TypeRegistration<C> RegisterComponent(std::string name) {
 
 template <class S>
 TypeRegistration<S> RegisterStruct(std::string name) {
-    static_assert(std::is_class_v<S> && !std::is_base_of_v<Object, S>,
-                  "RegisterStruct<S> is for plain value types");
+    static_assert(std::is_class_v<S> && !std::is_base_of_v<Component, S>,
+                  "RegisterStruct<S> is for value types and assets, not components");
     return TypeRegistration<S>(ComponentRegistry::Register(std::move(name), typeid(S), TypeKind::Struct));
-}
-
-template <class E>
-bool RegisterEnum(std::string name, std::initializer_list<text::EnumMember<E>> members) {
-    static_assert(std::is_enum_v<E>, "RegisterEnum<E> needs an enum");
-    TypeBinding& binding = ComponentRegistry::Register(std::move(name), typeid(E), TypeKind::Enum);
-    for (const auto& member : members) {
-        binding.AddEnumMember(std::string(member.name), static_cast<std::int64_t>(member.value));
-    }
-    return true;
 }
 
 }  // namespace engine

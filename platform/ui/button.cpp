@@ -13,10 +13,6 @@ Button::Button() {
     onClick_.SetOwner(*this);
 }
 
-Button::Button(const Button& other) : Selectable(other), onClick_(other.onClick_) {
-    onClick_.SetOwner(*this);
-}
-
 void Button::SetOnClick(PersistentEvent<> event) {
     onClick_ = std::move(event);
     onClick_.SetOwner(*this);

@@ -11,7 +11,7 @@ namespace engine {
 class Button final : public Selectable, public IPointerClickHandler {
   public:
     Button();
-    Button(const Button& other);
+    Button(const Button& other) = default;  // Instantiate points the copy's event at the copy
 
     PersistentEvent<>& onClick() { return onClick_; }
     const PersistentEvent<>& onClick() const { return onClick_; }

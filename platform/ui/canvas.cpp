@@ -10,10 +10,6 @@
 
 namespace engine {
 
-static const bool renderModes =
-    RegisterEnum<RenderMode>("RenderMode", {{RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
-                                            {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
-                                            {RenderMode::WorldSpace, "WorldSpace"}});
 static const auto canvasType = RegisterComponent<Canvas>("Canvas")
                                    .Field("scaleFactor", &Canvas::SetScaleFactor)
                                    .Field("sortingOrder", &Canvas::SetSortingOrder)

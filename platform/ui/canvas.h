@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/ref.h"
 
 namespace engine {
 
 class RectTransform;
 
-enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+ENGINE_ENUM(RenderMode, int, ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2);
 
 class Canvas final : public Behaviour {
   public:

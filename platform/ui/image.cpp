@@ -4,16 +4,6 @@
 
 namespace engine {
 
-static const bool imageTypes = RegisterEnum<ImageType>("ImageType", {{ImageType::Simple, "Simple"},
-                                                                     {ImageType::Sliced, "Sliced"},
-                                                                     {ImageType::Tiled, "Tiled"},
-                                                                     {ImageType::Filled, "Filled"}});
-static const bool fillMethods =
-    RegisterEnum<FillMethod>("FillMethod", {{FillMethod::Horizontal, "Horizontal"},
-                                            {FillMethod::Vertical, "Vertical"},
-                                            {FillMethod::Radial90, "Radial90"},
-                                            {FillMethod::Radial180, "Radial180"},
-                                            {FillMethod::Radial360, "Radial360"}});
 static const auto imageType = RegisterComponent<Image>("Image")
                                   .Base<Graphic>()
                                   .Field("sprite", &Image::SetSprite)

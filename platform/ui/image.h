@@ -3,14 +3,15 @@
 // shows; `preserveAspect` keeps the sprite's aspect ratio inside the rectangle (the safe-area
 // fitter reads it). Colour, material and raycast target come from Graphic.
 
+#include "platform/core/enum_names.h"
 #include "platform/core/ref.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/sprite.h"
 
 namespace engine {
 
-enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
-enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+ENGINE_ENUM(ImageType, int, Simple = 0, Sliced = 1, Tiled = 2, Filled = 3);
+ENGINE_ENUM(FillMethod, int, Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4);
 
 class Image final : public Graphic {
   public:

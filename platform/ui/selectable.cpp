@@ -10,10 +10,6 @@ static const auto selectableType = RegisterComponent<Selectable>("Selectable")
                                        .Field("interactable", &Selectable::SetInteractable)
                                        .Field("targetGraphic", &Selectable::SetTargetGraphic);
 
-Selectable::Selectable(const Selectable& other)
-    : MonoBehaviour(other), interactable_(other.interactable_), targetGraphic_(other.targetGraphic_) {
-}
-
 bool Selectable::IsInteractable() const {
     return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
 }
@@ -23,11 +19,11 @@ Ref<Graphic> Selectable::targetGraphic() const {
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
-    if (eventData.button == PointerButton::Left && IsInteractable()) pressed_ = true;
+    if (eventData.button == PointerButton::Left && IsInteractable()) *pressed_ = true;
 }
 
 void Selectable::OnPointerUp(PointerEventData& eventData) {
-    if (eventData.button == PointerButton::Left) pressed_ = false;
+    if (eventData.button == PointerButton::Left) *pressed_ = false;
 }
 
 }  // namespace engine

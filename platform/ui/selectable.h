@@ -16,7 +16,7 @@ class Selectable : public MonoBehaviour, public IPointerDownHandler, public IPoi
     void SetInteractable(bool value) { interactable_ = value; }
     bool IsInteractable() const;
     // Held down by a pointer that pressed it while it was interactable.
-    bool isPressed() const { return pressed_; }
+    bool isPressed() const { return *pressed_; }
 
     // The graphic that shows the control (its own, unless set).
     Ref<Graphic> targetGraphic() const;
@@ -27,13 +27,13 @@ class Selectable : public MonoBehaviour, public IPointerDownHandler, public IPoi
 
   protected:
     Selectable() = default;
-    Selectable(const Selectable& other);
+    Selectable(const Selectable& other) = default;
 
-    void OnDisable() override { pressed_ = false; }
+    void OnDisable() override { *pressed_ = false; }
 
   private:
     bool interactable_ = true;
-    bool pressed_ = false;
+    Fresh<bool> pressed_;  // a copy is not held down
     Ref<Graphic> targetGraphic_;
 };
 

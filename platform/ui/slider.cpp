@@ -7,11 +7,6 @@
 
 namespace engine {
 
-static const bool sliderDirections =
-    RegisterEnum<SliderDirection>("SliderDirection", {{SliderDirection::LeftToRight, "LeftToRight"},
-                                                      {SliderDirection::RightToLeft, "RightToLeft"},
-                                                      {SliderDirection::BottomToTop, "BottomToTop"},
-                                                      {SliderDirection::TopToBottom, "TopToBottom"}});
 // Scene data sets the value silently: listeners are not called while a scene is being built.
 static const auto sliderType = RegisterComponent<Slider>("Slider")
                                    .Base<Selectable>()
@@ -24,17 +19,6 @@ static const auto sliderType = RegisterComponent<Slider>("Slider")
                                    .Method("SetValue", &Slider::SetValue);
 
 Slider::Slider() {
-    onValueChanged_.SetOwner(*this);
-}
-
-Slider::Slider(const Slider& other)
-    : Selectable(other),
-      minValue_(other.minValue_),
-      maxValue_(other.maxValue_),
-      wholeNumbers_(other.wholeNumbers_),
-      direction_(other.direction_),
-      value_(other.value_),
-      onValueChanged_(other.onValueChanged_) {
     onValueChanged_.SetOwner(*this);
 }
 

@@ -5,17 +5,18 @@
 // again, which may send. SetValueWithoutNotify changes it silently. Headless a slider is not
 // dragged; scripts and tests set its value.
 
+#include "platform/core/enum_names.h"
 #include "platform/scene/persistent_event.h"
 #include "platform/ui/selectable.h"
 
 namespace engine {
 
-enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+ENGINE_ENUM(SliderDirection, int, LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3);
 
 class Slider final : public Selectable {
   public:
     Slider();
-    Slider(const Slider& other);
+    Slider(const Slider& other) = default;  // Instantiate points the copy's event at the copy
 
     // Range
     float minValue() const { return minValue_; }

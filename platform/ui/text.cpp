@@ -4,16 +4,6 @@
 
 namespace engine {
 
-static const bool textAnchors =
-    RegisterEnum<TextAnchor>("TextAnchor", {{TextAnchor::UpperLeft, "UpperLeft"},
-                                            {TextAnchor::UpperCenter, "UpperCenter"},
-                                            {TextAnchor::UpperRight, "UpperRight"},
-                                            {TextAnchor::MiddleLeft, "MiddleLeft"},
-                                            {TextAnchor::MiddleCenter, "MiddleCenter"},
-                                            {TextAnchor::MiddleRight, "MiddleRight"},
-                                            {TextAnchor::LowerLeft, "LowerLeft"},
-                                            {TextAnchor::LowerCenter, "LowerCenter"},
-                                            {TextAnchor::LowerRight, "LowerRight"}});
 static const auto textType = RegisterComponent<Text>("Text")
                                  .Base<Graphic>()
                                  .Field("text", &Text::SetText)

@@ -4,21 +4,13 @@
 
 #include <string>
 
+#include "platform/core/enum_names.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
+ENGINE_ENUM(TextAnchor, int, UpperLeft = 0, UpperCenter = 1, UpperRight = 2, MiddleLeft = 3, MiddleCenter = 4,
+            MiddleRight = 5, LowerLeft = 6, LowerCenter = 7, LowerRight = 8);
 
 class Text final : public Graphic {
   public:

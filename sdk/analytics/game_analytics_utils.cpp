@@ -130,9 +130,9 @@ void GameAnalyticsUtils::NewAdEvent(Core::GAAdAction adAction, Core::GAAdType ad
                                     std::optional<std::string_view> adPlacement, Core::GAAdError adError) {
     const std::string placement =
         adPlacement ? std::string(*adPlacement)
-                    : fmt::format("{0}_{1}", Core::EnumName(adType), Core::EnumName(adAction));
-    SDKDebug::Log(fmt::format("{0} {1} {2} {3} {4} {5}", "NewAdEvent", Core::EnumName(adAction),
-                              Core::EnumName(adType), Core::EnumName(adError),
+                    : fmt::format("{0}_{1}", engine::EnumName(adType), engine::EnumName(adAction));
+    SDKDebug::Log(fmt::format("{0} {1} {2} {3} {4} {5}", "NewAdEvent", engine::EnumName(adAction),
+                              engine::EnumName(adType), engine::EnumName(adError),
                               Core::SDKSettings::Required().AdSdk(), placement));
     const std::string adSdk = Core::SDKSettings::Required().AdSdk();
     if (adError == Core::GAAdError::None) {

@@ -20,51 +20,47 @@ using engine::PlayerPrefs;
 static const auto registration =
     engine::RegisterComponent<AppDailyReach>("AppDailyReach").Field("minutes", &AppDailyReach::minutes);
 
-// A copy is a new component with the same thresholds; its day state comes from its own Awake.
-AppDailyReach::AppDailyReach(const AppDailyReach& other) : MonoBehaviour(other), minutes(other.minutes) {
-}
-
 void AppDailyReach::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
 
-    timer = PlayerPrefs::GetFloat(timerKey, 0.0f);
-    dater = PlayerPrefs::GetString(daterKey, "");
+    day_->timer = PlayerPrefs::GetFloat(timerKey, 0.0f);
+    day_->dater = PlayerPrefs::GetString(daterKey, "");
     const std::string today = engine::text::FormatDate(WallClock::Now());
-    if (dater != today) {
-        timer = 0.0f;
-        PlayerPrefs::SetFloat(timerKey, timer);
+    if (day_->dater != today) {
+        day_->timer = 0.0f;
+        PlayerPrefs::SetFloat(timerKey, day_->timer);
         PlayerPrefs::SetString(daterKey, today);
     }
     for (const int m : minutes) {
         const int threshold = m * 60;
-        if (static_cast<float>(threshold) <= timer) continue;
-        if (!seconds) seconds.emplace();
-        if (std::find(seconds->begin(), seconds->end(), threshold) == seconds->end())
-            seconds->push_back(threshold);
+        if (static_cast<float>(threshold) <= day_->timer) continue;
+        if (!day_->seconds) day_->seconds.emplace();
+        if (std::find(day_->seconds->begin(), day_->seconds->end(), threshold) == day_->seconds->end())
+            day_->seconds->push_back(threshold);
     }
 }
 
 void AppDailyReach::Update() {
-    if (CheckThresholds()) timer += engine::Time::unscaledDeltaTime();
+    if (CheckThresholds()) day_->timer += engine::Time::unscaledDeltaTime();
 }
 
 bool AppDailyReach::CheckThresholds() {
-    if (!seconds || seconds->empty()) return false;
-    for (auto i = static_cast<std::ptrdiff_t>(seconds->size()) - 1; i >= 0; --i) {
-        const int threshold = (*seconds)[static_cast<std::size_t>(i)];
-        if (static_cast<float>(threshold) > timer) continue;
+    if (!day_->seconds || day_->seconds->empty()) return false;
+    for (auto i = static_cast<std::ptrdiff_t>(day_->seconds->size()) - 1; i >= 0; --i) {
+        const int threshold = (*day_->seconds)[static_cast<std::size_t>(i)];
+        if (static_cast<float>(threshold) > day_->timer) continue;
         SaveTimer();
         if (threshold == 15 * 60) AppTrackEventUtils::TrackEvent(AppTrackEventName::Daily_reach_15min);
         if (threshold == 10 * 60) AppTrackEventUtils::TrackEvent(AppTrackEventName::Daily_reach_10min);
-        seconds->erase(seconds->begin() + i);
+        day_->seconds->erase(day_->seconds->begin() + i);
     }
-    return !seconds->empty();
+    return !day_->seconds->empty();
 }
 
 void AppDailyReach::SaveTimer() {
-    PlayerPrefs::SetFloat(timerKey, timer);
-    SDKDebug::Log(
-        fmt::format("{0} {1} timer:{2}", "AppDailyReach", "TimerSaved", engine::text::FormatFloat(timer)));
+    PlayerPrefs::SetFloat(timerKey, day_->timer);
+    SDKDebug::Log(fmt::format("{0} {1} timer:{2}", "AppDailyReach", "TimerSaved",
+                              engine::text::FormatFloat(day_->timer)));
 }
 
 void AppDailyReach::OnApplicationFocus(bool hasFocus) {

@@ -25,7 +25,8 @@ class AppDailyReach final : public engine::MonoBehaviour {
     static constexpr const char* daterKey = "AppDailyReach_Dater";
 
     AppDailyReach() = default;
-    AppDailyReach(const AppDailyReach& other);
+    // A copy has the same thresholds; its day comes from its own Awake.
+    AppDailyReach(const AppDailyReach& other) = default;
 
     // The day's thresholds in minutes (0 to 15), as set on the component.
     std::vector<int> minutes{10, 15};
@@ -44,9 +45,12 @@ class AppDailyReach final : public engine::MonoBehaviour {
     bool CheckThresholds();
     void SaveTimer();
 
-    std::optional<std::vector<int>> seconds;  // today's open thresholds, in seconds
-    float timer = 0.0f;
-    std::string dater;
+    struct Day {
+        std::optional<std::vector<int>> seconds;  // today's open thresholds, in seconds
+        float timer = 0.0f;
+        std::string dater;
+    };
+    engine::Fresh<Day> day_;
 };
 
 }  // namespace SDK::Core

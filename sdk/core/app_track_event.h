@@ -6,40 +6,24 @@
 #include <string>
 
 #include "sdk/core/sdk_enums.h"
+#include "sdk/core/setting.h"
 
 namespace SDK::Core {
 
 class AppTrackEvent {
   public:
-    AppTrackEventName EventName() const { return eventName; }
-    const std::string& AdjustToken() const { return adjustToken; }
-    AppTrackEventRule EventRule() const { return eventRule; }
-    bool Adjust() const { return adjust; }
-    bool Facebook() const { return facebook; }
-    bool Firebase() const { return firebase; }
-
-    // Every serialised field in declaration order, for the settings reader.
-    template <class Self, class F>
-    static void ForEachField(Self& self, F&& field) {
-        field("eventDesc", self.eventDesc);
-        field("eventName", self.eventName);
-        field("adjustToken", self.adjustToken);
-        field("eventRule", self.eventRule);
-        field("eventNote", self.eventNote);
-        field("adjust", self.adjust);
-        field("facebook", self.facebook);
-        field("firebase", self.firebase);
-    }
+    Setting<AppTrackEventName> EventName{AppTrackEventName::None};
+    Setting<std::string> AdjustToken;
+    Setting<AppTrackEventRule> EventRule{AppTrackEventRule::None};
+    Setting<bool> Adjust{false};
+    Setting<bool> Facebook{false};
+    Setting<bool> Firebase{false};
 
   private:
-    std::string eventDesc;
-    AppTrackEventName eventName = AppTrackEventName::None;
-    std::string adjustToken;
-    AppTrackEventRule eventRule = AppTrackEventRule::None;
+    friend class SDKSettings;  // names the fields for the asset reader
+
+    std::string eventDesc;  // the authors' description and note, read by no code
     std::string eventNote;
-    bool adjust = false;
-    bool facebook = false;
-    bool firebase = false;
 };
 
 }  // namespace SDK::Core

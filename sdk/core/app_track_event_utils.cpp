@@ -72,7 +72,7 @@ void AppTrackEventUtils::TrackEvent(AppTrackEventName eventName) {
     const auto found = events.find(eventName);
     if (found == events.end()) return;
     const AppTrackEvent& entry = found->second;
-    const std::string key = EnumName(eventName);
+    const std::string key = engine::EnumName(eventName);
 
     const std::optional<std::string> text = TextToSend(entry.EventRule(), key);
     SDKDebug::Log(

@@ -9,10 +9,88 @@
 #include "platform/core/ref.h"
 #include "platform/core/text.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/scene/bind_context.h"
+#include "platform/scene/field_traits.h"
+#include "platform/scene/json_file.h"
+#include "platform/scene/reflection.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/scene_error.h"
 #include "sdk/core/sdk_debug.h"
 
+// A setting reads as the value it holds.
+template <class T>
+struct engine::FieldTraits<SDK::Core::Setting<T>> {
+    static void Read(const FieldValue& value, SDK::Core::Setting<T>& out, const BindContext& context) {
+        ReadField(value, out.value_, context);
+    }
+};
+
 namespace SDK::Core {
+
+const bool SDKSettings::fieldsRegistered_ = [] {
+    using S = SDKSettings;
+    engine::RegisterStruct<AppTrackEvent>("AppTrackEvent")
+        .Field("eventDesc", &AppTrackEvent::eventDesc)
+        .Field("eventName", &AppTrackEvent::EventName)
+        .Field("adjustToken", &AppTrackEvent::AdjustToken)
+        .Field("eventRule", &AppTrackEvent::EventRule)
+        .Field("eventNote", &AppTrackEvent::eventNote)
+        .Field("adjust", &AppTrackEvent::Adjust)
+        .Field("facebook", &AppTrackEvent::Facebook)
+        .Field("firebase", &AppTrackEvent::Firebase);
+    engine::RegisterStruct<SDKSettings>("SDKSettings")
+        .Field("adSdk", &S::adSdk)
+        .Field("launcher", &S::Launcher)
+        .Field("admobTest", &S::admobTest)
+        .Field("admobAppId", &S::AdmobAppId)
+        .Field("admobBannerId", &S::admobBannerId)
+        .Field("admobRewardedId", &S::admobRewardedId)
+        .Field("admobAppOpenId", &S::admobAppOpenId)
+        .Field("admobInterstitialId", &S::admobInterstitialId)
+        .Field("admobAdSize", &S::AdmobAdSize)
+        .Field("overseasDebugLog", &S::OverseasDebugLog)
+        .Field("overseasAppId", &S::OverseasAppId)
+        .Field("overseasBannerId", &S::OverseasBannerId)
+        .Field("overseasRewardedId", &S::OverseasRewardedId)
+        .Field("overseasAppOpenId", &S::OverseasAppOpenId)
+        .Field("overseasInterstitialId", &S::OverseasInterstitialId)
+        .Field("overseasAdmobAppId", &S::OverseasAdmobAppId)
+        .Field("overseasAdSizeWidth", &S::OverseasAdSizeWidth)
+        .Field("overseasAdSizeHeight", &S::OverseasAdSizeHeight)
+        .Field("overseasAdSizeWidthInt", &S::OverseasAdSizeWidthInt)
+        .Field("overseasAdSizeHeightInt", &S::OverseasAdSizeHeightInt)
+        .Field("overseasAdSizeWidthFloat", &S::OverseasAdSizeWidthFloat)
+        .Field("overseasAdSizeHeightFloat", &S::OverseasAdSizeHeightFloat)
+        .Field("vantoAppId", &S::VantoAppId)
+        .Field("vantoAdsId", &S::VantoAdsId)
+        .Field("vantoCountdown", &S::VantoCountdown)
+        .Field("vantoMinReward", &S::VantoMinReward)
+        .Field("vantoAddReward", &S::VantoAddReward)
+        .Field("vantoMaxReward", &S::VantoMaxReward)
+        .Field("gameAnalyticsGameKey", &S::GameAnalyticsGameKey)
+        .Field("gameAnalyticsGameSecret", &S::GameAnalyticsGameSecret)
+        .Field("adjustAppToken", &S::AdjustAppToken)
+        .Field("adjustEnvironment", &S::AdjustEnvironment)
+        .Field("adjustLogLevel", &S::AdAdjustLogLevel)
+        .Field("adjustDefaultTracker", &S::AdjustDefaultTracker)
+        .Field("adjustDefaultTrackerEnable", &S::AdjustDefaultTrackerEnable)
+        .Field("facebookAppName", &S::FacebookAppName)
+        .Field("facebookAppId", &S::FacebookAppId)
+        .Field("facebookClientToken", &S::FacebookClientToken)
+        .Field("appOpenBefore", &S::AppOpenBefore)
+        .Field("appOpenLaunch", &S::AppOpenLaunch)
+        .Field("appOpenLaunchCountdown", &S::AppOpenLaunchCountdown)
+        .Field("appOpenResume", &S::AppOpenResume)
+        .Field("appOpenFollow", &S::AppOpenFollow)
+        .Field("bannerViewVisible", &S::BannerViewVisible)
+        .Field("bannerRefreshCountdown", &S::BannerRefreshCountdown)
+        .Field("bannerViewPosition", &S::BannerViewPosition)
+        .Field("interstitialLoopCountdown", &S::InterstitialLoopCountdown)
+        .Field("retryDelay", &S::RetryDelay)
+        .Field("appTrackEvents", &S::appTrackEvents);
+    return true;
+}();
+
 namespace {
 
 constexpr std::string_view kResourceName = "SDKSettings";
@@ -63,7 +141,7 @@ void SDKSettings::ReplaceInstance(std::unique_ptr<SDKSettings> settings) {
 }
 
 std::string SDKSettings::AdSdk() const {
-    return EnumName(adSdk);
+    return engine::EnumName(adSdk);
 }
 
 std::string SDKSettings::AdmobBannerId() const {
@@ -79,9 +157,30 @@ std::string SDKSettings::AdmobInterstitialId() const {
     return TestOr(admobTest, AdmobTestInterstitialId, admobInterstitialId);
 }
 
+SDKSettingsParseResult SDKSettings::Parse(std::string_view json, std::string_view source) {
+    try {
+        return FromJson(engine::ParseJson(json, source), source);
+    } catch (const engine::SceneError& error) {
+        return {nullptr, error.what()};
+    }
+}
+
+SDKSettingsParseResult SDKSettings::FromJson(const nlohmann::json& document, std::string_view source) {
+    auto settings = std::make_unique<SDKSettings>();
+    try {
+        engine::ReadField(
+            document, *settings,
+            engine::DirectBindContext(nullptr, std::string(source), engine::ValueQuoting::Hide));
+    } catch (const engine::SceneError& error) {
+        return {nullptr, error.what()};
+    }
+    settings->BuildAppTrackEventDict();
+    return {std::move(settings), {}};
+}
+
 void SDKSettings::RemoteConfigsUpdate() {
-    RemoteConfigUpdate(appOpenFollow, "AppOpenFollow");
-    RemoteConfigUpdate(vantoCountdown, "VantoCountdown");
+    RemoteConfigUpdate(AppOpenFollow.value_, "AppOpenFollow");
+    RemoteConfigUpdate(VantoCountdown.value_, "VantoCountdown");
 }
 
 // A stored value that does not parse resets the field (false, 0) without a line, as the runtime's

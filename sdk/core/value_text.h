@@ -34,8 +34,8 @@ std::string ValueText(const T& value) {
     } else if constexpr (std::is_integral_v<T>) {
         return fmt::format("{}", value);
     } else if constexpr (std::is_enum_v<T>) {
-        if constexpr (requires { EnumMembers<T>::value; }) {
-            return EnumName(value);
+        if constexpr (engine::NamedEnum<T>) {
+            return engine::EnumName(value);
         } else {
             return fmt::format("{}", static_cast<std::underlying_type_t<T>>(value));
         }

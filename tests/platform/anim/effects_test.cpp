@@ -1,3 +1,4 @@
+#include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,34 @@ TEST_F(EffectsTest, MaterialKnowsOnlyThePropertiesItHas) {
     EXPECT_EQ(sign.GetFloat("_GrayScale"), 0.0f);
     EXPECT_EQ(sign.GetFloat("_bShow"), 1.0f);
     EXPECT_EQ(sign.GetFloat("_Missing"), 0.0f);
+}
+
+TEST_F(EffectsTest, CopiesTakeTheModulesAndClipsButNotThePlayState) {
+    auto& object = engine::GameObject::Create("Bus");
+    auto& smoke = object.AddComponent<engine::ParticleSystem>();
+    smoke.main().startSize = 3.0f;
+    smoke.emission().rateOverTime = 40.0f;
+    auto& doors = object.AddComponent<engine::Animation>();
+    doors.AddClip({"open", 2.0f, false});
+    RunFrames(3);
+    ASSERT_TRUE(smoke.isPlaying());
+    doors.Play("open");
+    smoke.main().playOnAwake = false;
+    doors.SetPlayAutomatically(false);
+
+    auto& copy = engine::Object::Instantiate(object);
+    const auto& copiedSmoke = *copy.GetComponent<engine::ParticleSystem>();
+    EXPECT_FLOAT_EQ(copiedSmoke.main().startSize, 3.0f);
+    EXPECT_FLOAT_EQ(copiedSmoke.emission().rateOverTime, 40.0f);
+    EXPECT_TRUE(copiedSmoke.isStopped());
+    EXPECT_FLOAT_EQ(copiedSmoke.time(), 0.0f);
+    const auto& copiedDoors = *copy.GetComponent<engine::Animation>();
+    EXPECT_EQ(copiedDoors.GetClipCount(), 1);
+    EXPECT_EQ(copiedDoors.clip(), "open");
+    EXPECT_FALSE(copiedDoors.isPlaying());
+    EXPECT_EQ(copiedDoors.current(), "");
+    EXPECT_TRUE(smoke.isPlaying());
+    EXPECT_TRUE(doors.IsPlaying("open"));
 }
 
 }  // namespace

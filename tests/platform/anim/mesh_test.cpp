@@ -79,4 +79,26 @@ TEST_F(MeshTest, RendererMaterialIsItsOwnInstance) {
     EXPECT_EQ(first.material()->color(), engine::Color::red);
 }
 
+TEST_F(MeshTest, ACopiedRendererHasItsOwnCopiesOfTheInstancesInTheirSlots) {
+    const auto paint = engine::Resources::Add("Paint", std::make_unique<engine::Material>("Paint"));
+    const auto chrome = engine::Resources::Add("Chrome", std::make_unique<engine::Material>("Chrome"));
+    auto& renderer = engine::GameObject::Create("Bus").AddComponent<engine::MeshRenderer>();
+    renderer.SetSharedMaterials({paint, chrome});
+    renderer.material()->SetColor(engine::Color::red);  // both slots hold instances now
+
+    auto& copy = engine::Object::Instantiate(renderer);
+    const auto& slots = copy.sharedMaterials();
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_NE(slots[0].get(), renderer.sharedMaterials()[0].get());
+    EXPECT_NE(slots[1].get(), renderer.sharedMaterials()[1].get());
+    EXPECT_EQ(slots[0]->name(), "Paint (Instance)");
+    EXPECT_EQ(slots[0]->color(), engine::Color::red);
+    EXPECT_EQ(copy.material().get(), slots[0].get()) << "the copy's instances count as its own";
+
+    copy.material()->SetColor(engine::Color::green);
+    EXPECT_EQ(renderer.material()->color(), engine::Color::red);
+    engine::Object::DestroyImmediate(renderer.gameObject());
+    EXPECT_EQ(copy.sharedMaterials()[1]->name(), "Chrome (Instance)") << "they outlive the original";
+}
+
 }  // namespace

@@ -172,4 +172,28 @@ TEST_F(AudioSourceTest, WaveFileLoadsWithTheLengthItsHeaderGives) {
     EXPECT_EQ(beep->channels(), 1);
 }
 
+TEST_F(AudioSourceTest, ACopyTakesTheSettingsButNotWhatIsPlaying) {
+    source_->SetLoop(true);
+    source_->SetVolume(0.5f);
+    source_->SetPitch(1.5f);
+    source_->SetMinDistance(3.0f);
+    source_->Play();
+    source_->PlayOneShot(clip_);
+    RunFrames(2);
+    source_->Pause();
+
+    AudioSource& copy = engine::Object::Instantiate(*source_);
+    EXPECT_EQ(copy.clip().get(), clip_.get());
+    EXPECT_TRUE(copy.loop());
+    EXPECT_FLOAT_EQ(copy.volume(), 0.5f);
+    EXPECT_FLOAT_EQ(copy.pitch(), 1.5f);
+    EXPECT_FLOAT_EQ(copy.minDistance(), 3.0f);
+    EXPECT_FALSE(copy.isPlaying());
+    EXPECT_FLOAT_EQ(copy.time(), 0.0f);
+    copy.UnPause();
+    EXPECT_FALSE(copy.isPlaying()) << "the original's pause is not the copy's";
+    source_->UnPause();
+    EXPECT_TRUE(source_->isPlaying());
+}
+
 }  // namespace

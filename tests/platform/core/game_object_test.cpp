@@ -200,6 +200,25 @@ TEST_F(GameObjectTest, InstantiateUnderAParentKeepsLocalValuesAndActivation) {
     EXPECT_EQ(placed.transform().position(), Vector3(0, 0, 5));
 }
 
+TEST_F(GameObjectTest, ACopyIsSentItsOwnLifecycleAndWorksOutItsOwnWorldPose) {
+    auto& holder = GameObject::Create("Holder");
+    auto& prefab = GameObject::Create("Item");
+    prefab.transform().SetLocalPosition({0, 1, 0});
+    prefab.AddComponent<Recorder>(journal_, "Item");
+    EXPECT_EQ(prefab.transform().position(), Vector3(0, 1, 0)) << "the original's world pose is worked out";
+    prefab.transform().SetHasChanged(false);
+    holder.transform().SetPosition({10, 0, 0});
+    journal_.clear();
+
+    GameObject& copy = Object::Instantiate(prefab, holder.transform());
+    EXPECT_EQ(journal_, (core_test::Journal{"Item.Awake", "Item.OnEnable"}))
+        << "what the original was sent is not copied";
+    EXPECT_EQ(copy.transform().localPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(copy.transform().position(), Vector3(10, 1, 0));
+    EXPECT_TRUE(copy.transform().hasChanged());
+    EXPECT_FALSE(prefab.transform().hasChanged());
+}
+
 TEST_F(GameObjectTest, InstantiateRefusesComponentsThatCannotBeCopied) {
     auto& object = GameObject::Create("A");
     object.AddComponent<NotCopyable>();

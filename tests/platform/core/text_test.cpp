@@ -1,6 +1,5 @@
 #include "platform/core/text.h"
 
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -178,14 +177,6 @@ const ParseBoolCase kParseBoolCases[] = {
     {"t rue", std::nullopt},
 };
 
-enum class AdFormat : std::int32_t { Interstitial = 0, Rewarded = 1, Banner = 2 };
-
-constexpr std::array<text::EnumMember<AdFormat>, 3> kAdFormatNames{{
-    {AdFormat::Interstitial, "Interstitial"},
-    {AdFormat::Rewarded, "Rewarded"},
-    {AdFormat::Banner, "Banner"},
-}};
-
 // Sets TZ for one test and puts the old value back.
 class ScopedTimeZone {
   public:
@@ -275,13 +266,6 @@ TEST(Text, ParseBoolFollowsBoolTryParse) {
     for (const auto& c : kParseBoolCases) {
         EXPECT_EQ(text::ParseBool(c.text), c.value) << '"' << c.text << '"';
     }
-}
-
-TEST(Text, EnumNameGivesMemberOrNumber) {
-    EXPECT_EQ(text::EnumName(AdFormat::Banner, kAdFormatNames), "Banner");
-    EXPECT_EQ(text::EnumName(AdFormat::Interstitial, kAdFormatNames), "Interstitial");
-    EXPECT_EQ(text::EnumName(static_cast<AdFormat>(7), kAdFormatNames), "7");
-    EXPECT_EQ(text::EnumName(static_cast<AdFormat>(-3), kAdFormatNames), "-3");
 }
 
 TEST(Text, FormatDateWritesYearMonthDay) {

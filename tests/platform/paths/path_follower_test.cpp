@@ -109,7 +109,7 @@ TEST_F(PathFollowerTest, StopsWhenDisabledAndStartsAgainOnTheNextEnable) {
 }
 
 TEST_F(PathFollowerTest, PingPongTurnsAtTheEndsAndTimeScaleZeroHoldsIt) {
-    follower_->loopType = engine::PathLoopType::PingPong;
+    follower_->loopType = engine::PathLoopType::pingPong;
     follower_->startPoint = 3;
     RunFrames(1);
     RunFrames(40);  // 31 -> 40 -> 30 -> 20 -> 10 -> 9
@@ -133,6 +133,23 @@ TEST_F(PathFollowerTest, PauseResumeAndResetToStart) {
     follower_->ResetToStart();
     EXPECT_FLOAT_EQ(X(), 10.0f);
     EXPECT_FALSE(follower_->isMoving());
+}
+
+TEST_F(PathFollowerTest, ACopyTakesTheSettingsAndStartsItsOwnWalk) {
+    RunFrames(12);  // 1.2 s: past the first waypoint
+    ASSERT_TRUE(follower_->isMoving());
+    follower_->Pause();
+    follower_->onStart = false;
+
+    PathFollower& copy = engine::Object::Instantiate(*follower_);
+    EXPECT_EQ(copy.pathContainer.get(), path_);
+    EXPECT_FLOAT_EQ(copy.speed, 10.0f);
+    EXPECT_FALSE(copy.isMoving());
+    EXPECT_FALSE(copy.isPaused());
+    EXPECT_EQ(copy.currentPoint(), -1);
+    copy.StartMove();
+    EXPECT_TRUE(copy.isMoving());
+    EXPECT_TRUE(follower_->isPaused());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/scene/resources.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace physics_test {
@@ -121,6 +122,37 @@ TEST_F(RigidbodyTest, ChildCollidersFormOneBodyAroundTheirCentreOfMass) {
     body.SetCenterOfMass({0.5f, 0, 0});
     EXPECT_NEAR(body.worldCenterOfMass().x, root.transform().position().x + 0.5f, 1e-3f);
     EXPECT_NEAR(root.transform().position().y, 0.25f, 0.03f);  // the object does not jump
+}
+
+// Instantiate: the settings and the motion as it is at that moment are copied; the copy's place in
+// the world and its colliders' material instances are its own.
+TEST_F(RigidbodyTest, ACopyMovesAsTheOriginalDidAndKeepsItsOwnWorldStateAndMaterials) {
+    const auto ice = engine::Resources::Add("Ice", std::make_unique<engine::PhysicMaterial>("Ice"));
+    ice->dynamicFriction = 0.05f;
+    engine::GameObject& box = Box("Box", {0, 10, 0}, {1, 1, 1});
+    auto& collider = *box.GetComponent<engine::BoxCollider>();
+    collider.SetSharedMaterial(ice);
+    collider.material().dynamicFriction = 0.9f;
+    engine::Rigidbody& body = Body(box, 3.0f);
+    body.SetDrag(0.5f);
+    Step(10);
+    const Vector3 falling = body.velocity();
+    ASSERT_LT(falling.y, -1.0f);
+
+    auto& copy = engine::Object::Instantiate(body, Vector3(5, 10, 0), engine::Quaternion::identity);
+    EXPECT_FLOAT_EQ(copy.mass(), 3.0f);
+    EXPECT_FLOAT_EQ(copy.drag(), 0.5f);
+    EXPECT_EQ(copy.velocity(), falling);
+    auto& copiedCollider = *copy.GetComponent<engine::BoxCollider>();
+    EXPECT_EQ(copiedCollider.sharedMaterial().get(), ice.get());
+    EXPECT_FLOAT_EQ(copiedCollider.material().dynamicFriction, 0.05f) << "a copy makes its own instance";
+    EXPECT_NE(&copiedCollider.material(), &collider.material());
+
+    Step();
+    EXPECT_NEAR(copy.velocity().y, body.velocity().y, 1e-4f) << "both fall on from the same speed";
+    EXPECT_NEAR(copy.transform().position().x, 5.0f, 1e-4f);
+    EXPECT_EQ(copiedCollider.attachedRigidbody().get(), &copy);
+    EXPECT_TRUE(engine::Physics::Raycast({5, 20, 0}, Vector3::down, 20.0f));
 }
 
 }  // namespace

@@ -85,5 +85,29 @@ TEST_F(FieldBinding, ACallWithoutConstantGetsTheEventsArgument) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Menu TakeFloat 0.250000"}));
 }
 
+std::string ErrorOf(const engine::FieldValue& value, const engine::BindContext& context) {
+    std::vector<Curve> curves;
+    try {
+        engine::ReadField(value, curves, context);
+    } catch (const engine::SceneError& error) {
+        return error.what();
+    }
+    return "(read)";
+}
+
+TEST(FieldReading, NullTextIsTheEmptyText) {
+    std::string text = "before";
+    engine::ReadField(engine::FieldValue(nullptr), text, engine::DirectBindContext());
+    EXPECT_EQ(text, "");
+}
+
+TEST(FieldReading, ErrorsNameThePartAndQuoteTheValueOnlyWhereAllowed) {
+    const auto bad = engine::FieldValue::parse(R"([{"stiffness": 2}, {"extremum": "k3y"}])");
+    EXPECT_EQ(ErrorOf(bad, engine::DirectBindContext(nullptr, "a.json")),
+              "a.json: [1].extremum: expected a number, got \"k3y\"");
+    EXPECT_EQ(ErrorOf(bad, engine::DirectBindContext(nullptr, "b.json", engine::ValueQuoting::Hide)),
+              "b.json: [1].extremum: expected a number");
+}
+
 }  // namespace
 }  // namespace scene_test

@@ -19,9 +19,6 @@ void Recorder::Awake() {
 namespace {
 using engine::RegisterComponent;
 
-const bool modes = engine::RegisterEnum<Mode>(
-    "Mode", {{Mode::Slow, "Slow"}, {Mode::Fast, "Fast"}, {Mode::Reverse, "Reverse"}});
-
 const auto curve = engine::RegisterStruct<Curve>("Curve")
                        .Field("extremum", &Curve::extremum)
                        .Field("stiffness", &Curve::stiffness);

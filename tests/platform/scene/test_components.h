@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/mono_behaviour.h"
 #include "platform/scene/persistent_event.h"
 #include "platform/scene/resources.h"
@@ -14,7 +15,7 @@ namespace scene_test {
 
 std::vector<std::string>& Journal();
 
-enum class Mode { Slow, Fast, Reverse };
+ENGINE_ENUM(Mode, int, Slow, Fast, Reverse);
 
 struct Curve {
     float extremum = 1.0f;

@@ -88,4 +88,22 @@ TEST_F(ButtonTest, InstantiatedButtonKeepsSceneCallsButNotRuntimeListeners) {
     EXPECT_EQ(runtime, 0);
 }
 
+TEST_F(ButtonTest, ACopyIsNotHeldDownAndItsListenersAnswerToTheCopy) {
+    engine::PointerEventData press;
+    button_->OnPointerDown(press);
+    ASSERT_TRUE(button_->isPressed());
+    button_->SetInteractable(false);
+
+    engine::Button& copy = engine::Object::Instantiate(*button_, button_->transform().parent()->transform());
+    copy.SetName("Copy");
+    EXPECT_TRUE(button_->isPressed());
+    EXPECT_FALSE(copy.isPressed());
+    EXPECT_FALSE(copy.interactable());
+
+    copy.SetInteractable(true);
+    copy.onClick().AddListener([] { throw std::runtime_error("copy listener broke"); });
+    EXPECT_TRUE(copy.Press());
+    EXPECT_TRUE(log_.Contains(engine::LogType::Exception, "Canvas/Copy (Button) listener"));
+}
+
 }  // namespace

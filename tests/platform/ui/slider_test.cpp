@@ -67,4 +67,22 @@ TEST_F(SliderTest, NarrowingTheRangeClampsTheValueAndNotifies) {
     EXPECT_FLOAT_EQ(slider.normalizedValue(), 6.0f / 7.0f);
 }
 
+TEST_F(SliderTest, ACopyTakesTheRangeAndValueAndItsListenersAnswerToTheCopy) {
+    engine::Slider& slider = engine::GameObject::Create("Volume").AddComponent<engine::Slider>();
+    slider.SetMaxValue(10.0f);
+    slider.SetWholeNumbers(true);
+    slider.SetDirection(engine::SliderDirection::TopToBottom);
+    slider.SetValue(4.0f);
+
+    engine::Slider& copy = engine::Object::Instantiate(slider);
+    EXPECT_EQ(copy.maxValue(), 10.0f);
+    EXPECT_TRUE(copy.wholeNumbers());
+    EXPECT_EQ(copy.direction(), engine::SliderDirection::TopToBottom);
+    EXPECT_EQ(copy.value(), 4.0f);
+
+    copy.onValueChanged().AddListener([](float) { throw std::runtime_error("copy listener broke"); });
+    copy.SetValue(6.0f);
+    EXPECT_TRUE(log_.Contains(engine::LogType::Exception, "Volume(Clone) (Slider) listener"));
+}
+
 }  // namespace

@@ -33,7 +33,7 @@ class AppStateTest : public SdkJavaTest {
     // A handler that notes what it heard and whether it ran on this (the main) thread.
     SDK::Core::IAppStateEventClient::Handler Note(std::string name) {
         return [this, name](AppState state) {
-            heard_.push_back(name + ":" + SDK::Core::EnumName(state) +
+            heard_.push_back(name + ":" + engine::EnumName(state) +
                              (std::this_thread::get_id() == mainThread_ ? "" : " off main"));
         };
     }

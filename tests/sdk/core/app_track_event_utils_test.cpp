@@ -40,7 +40,7 @@ class RecordingClient : public AppTrackEventClient {
     }
     void TrackEvent(const AppTrackEvent& event) override {
         if (name_ == "first" && journal().firstFails) throw std::runtime_error("client down");
-        journal().calls.push_back(name_ + "." + EnumName(event.EventName()));
+        journal().calls.push_back(name_ + "." + engine::EnumName(event.EventName()));
     }
     void TrackAdEvent(double value, std::string_view currency, std::string_view, std::string_view,
                       std::string_view) override {
@@ -105,7 +105,7 @@ class TrackedEventRule : public AppTrackEventUtilsTest, public ::testing::WithPa
 
 TEST_P(TrackedEventRule, SendsStoresAndLogsAcrossDays) {
     const RuleCase& c = GetParam();
-    const std::string key = EnumName(c.event);
+    const std::string key = engine::EnumName(c.event);
     std::string stored;
     int sent = 0;
     for (const Call& call : c.calls) {

@@ -53,7 +53,7 @@ std::string Text(const std::string& v) {
 }
 template <class E>
 requires std::is_enum_v<E> std::string Text(E v) {
-    return EnumName(v);
+    return engine::EnumName(v);
 }
 
 #define READ(property) [](const SDKSettings& s) { return Text(s.property()); }
@@ -152,6 +152,55 @@ TEST_F(SDKSettingsTest, MissingAssetGivesNullAndAnErrorAndRequiredThrows) {
     engine::AssetPaths::SetRoot(BUSGAME_ASSET_DIR);
 }
 
+// Every field set to a value unlike its default, so that a data name wired to the wrong field, or
+// a field the reader misses, shows.
+constexpr std::string_view kEveryField = R"({
+  "adSdk": "VANTO", "launcher": true, "admobTest": false, "admobAppId": "a1",
+  "admobBannerId": "a2", "admobRewardedId": "a3", "admobAppOpenId": "a4", "admobInterstitialId": "a5",
+  "admobAdSize": "LEADERBOARD", "overseasDebugLog": true, "overseasAppId": "o1", "overseasBannerId": "o2",
+  "overseasRewardedId": "o3", "overseasAppOpenId": "o4", "overseasInterstitialId": "o5",
+  "overseasAdmobAppId": "o6", "overseasAdSizeWidth": "FixedSize", "overseasAdSizeHeight": 3,
+  "overseasAdSizeWidthInt": 601, "overseasAdSizeHeightInt": 201, "overseasAdSizeWidthFloat": 0.5,
+  "overseasAdSizeHeightFloat": 0.25, "vantoAppId": "v1", "vantoAdsId": "v2", "vantoCountdown": 61,
+  "vantoMinReward": 101, "vantoAddReward": 102, "vantoMaxReward": 1001, "gameAnalyticsGameKey": "g1",
+  "gameAnalyticsGameSecret": "g2", "adjustAppToken": "j1", "adjustEnvironment": "Production",
+  "adjustLogLevel": "Suppress", "adjustDefaultTracker": "j2", "adjustDefaultTrackerEnable": true,
+  "facebookAppName": "f1", "facebookAppId": "f2", "facebookClientToken": "f3", "appOpenBefore": false,
+  "appOpenLaunch": false, "appOpenLaunchCountdown": 6, "appOpenResume": false, "appOpenFollow": false,
+  "bannerViewVisible": false, "bannerRefreshCountdown": 31, "bannerViewPosition": "Center",
+  "interstitialLoopCountdown": 62, "retryDelay": 4,
+  "appTrackEvents": [{"eventDesc": "d", "eventName": "Register", "adjustToken": "t", "eventRule": "EveryDay",
+                      "eventNote": "n", "adjust": true, "facebook": false, "firebase": true}]})";
+
+TEST_F(SDKSettingsTest, EveryFieldIsReadIntoItsOwnProperty) {
+    const SDKSettings settings = Parsed(kEveryField);
+    const std::string expected[] = {
+        "VANTO",     "True",  "a1",    "a2",  "a3",     "a4",    "a5",         "LEADERBOARD",
+        "True",      "o1",    "o2",    "o3",  "o4",     "o5",    "o6",         "FixedSize",
+        "FixedRate", "601",   "201",   "0.5", "0.25",   "v1",    "v2",         "61",
+        "101",       "102",   "1001",  "g1",  "g2",     "j1",    "Production", "Suppress",
+        "j2",        "True",  "f1",    "f2",  "f3",     "False", "False",      "6",
+        "False",     "False", "False", "31",  "Center", "62",    "4",          "1"};
+    ASSERT_EQ(std::size(expected), std::size(kDefaults));
+    for (std::size_t i = 0; i < std::size(kDefaults); ++i)
+        EXPECT_EQ(kDefaults[i].read(settings), expected[i]) << kDefaults[i].property;
+    const AppTrackEvent& event = settings.AppTrackEvents().at(AppTrackEventName::Register);
+    EXPECT_EQ(event.EventName(), AppTrackEventName::Register);
+    EXPECT_EQ(event.AdjustToken(), "t");
+    EXPECT_EQ(event.EventRule(), AppTrackEventRule::EveryDay);
+    EXPECT_TRUE(event.Adjust());
+    EXPECT_FALSE(event.Facebook());
+    EXPECT_TRUE(event.Firebase());
+}
+
+TEST_F(SDKSettingsTest, NullTextIsTheEmptyText) {
+    const SDKSettings settings =
+        Parsed(R"({"facebookAppId": null, "vantoAdsId": null, "admobAppOpenId": null})");
+    EXPECT_EQ(settings.FacebookAppId(), "");
+    EXPECT_EQ(settings.VantoAdsId(), "");
+    EXPECT_EQ(settings.AdmobAppOpenId(), "");
+}
+
 TEST_F(SDKSettingsTest, AdSdkIsTheMemberNameOrTheNumber) {
     EXPECT_EQ(Parsed(R"({"adSdk": 3})").AdSdk(), "VANTO");
     EXPECT_EQ(Parsed(R"({"adSdk": "Admob"})").AdSdk(), "Admob");
@@ -207,15 +256,26 @@ TEST_P(SDKSettingsBadFile, IsRefusedWithAnErrorNamingTheFieldButNoValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SDKSettingsBadFile,
     ::testing::Values(
-        BadFile{R"({"adSdk": "Vanto"})", "\"adSdk\""}, BadFile{R"({"retryDelay": 2.5})", "\"retryDelay\""},
-        BadFile{R"({"retryDelay": 4294967296})", "\"retryDelay\""},
-        BadFile{R"({"launcher": "true"})", "\"launcher\""},
-        BadFile{R"({"gameAnalyticsGameSecret": 5, "x": "s3cr3t"})", "\"gameAnalyticsGameSecret\""},
-        BadFile{R"({"retrydelay": 3})", "unknown field \"retrydelay\""},
+        BadFile{R"({"adSdk": "Vanto"})", ": adSdk: "}, BadFile{R"({"retryDelay": 2.5})", ": retryDelay: "},
+        BadFile{R"({"retryDelay": 4294967296})", ": retryDelay: "},
+        BadFile{R"({"launcher": "true"})", ": launcher: "},
+        BadFile{R"({"gameAnalyticsGameSecret": 5, "x": "s3cr3t"})", ": gameAnalyticsGameSecret: "},
+        BadFile{R"({"retrydelay": 3})", "unknown field 'retrydelay'"},
         BadFile{R"({"appTrackEvents": [{"eventName": "Login", "rule": 1}]})",
-                "\"appTrackEvents\"[0]: unknown field \"rule\""},
-        BadFile{R"({"appTrackEvents": [3]})", "\"appTrackEvents\"[0]"}, BadFile{R"([1, 2])", "JSON object"},
-        BadFile{"{\n  \"adSdk\": \"s3cr3t\"\n  \"launcher\": true}", "line 3"}));
+                ": appTrackEvents[0]: unknown field 'rule'"},
+        BadFile{R"({"appTrackEvents": [3]})", ": appTrackEvents[0]: "},
+        BadFile{R"([1, 2])", "expected an object of SDKSettings fields"},
+        BadFile{"{\n  \"adSdk\": \"s3cr3t\"\n  \"launcher\": true}", "SDKSettings.json:3:"},
+        // The bad value is the secret itself: no error text may quote it.
+        BadFile{R"({"gameAnalyticsGameSecret": ["s3cr3t"]})", ": gameAnalyticsGameSecret: expected a string"},
+        BadFile{R"({"adjustAppToken": {"s3cr3t": true}})", ": adjustAppToken: "},
+        BadFile{R"({"adjustEnvironment": "s3cr3t"})", ": adjustEnvironment: expected a member name"},
+        BadFile{R"({"appTrackEvents": [{"adjustToken": 0.5, "eventNote": "s3cr3t"}]})",
+                ": appTrackEvents[0].adjustToken: "},
+        BadFile{"{\"facebookClientToken\": \"s3cr3t\x01\"}", "SDKSettings.json:1:"},
+        BadFile{"{\"facebookClientToken\": \"s3cr3t\\q\"}", "SDKSettings.json:1:"},
+        // An enum's number must fit its 32 bits.
+        BadFile{R"({"adjustLogLevel": 4294967299})", ": adjustLogLevel: "}));
 
 // Remote overrides: what the key-value store holds under "AppOpenFollow" / "VantoCountdown" before
 // RemoteConfigsUpdate, and what the fields and the log show after it.
