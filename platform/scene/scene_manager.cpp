@@ -68,8 +68,10 @@ const std::vector<std::string>& Names() {
     }
     BuildList list{root, {}};
     for (const auto& name : document.at("scenes")) {
-        if (!name.is_string())
-            throw SceneError(file.string() + ": a scene name is not a string: " + name.dump());
+        if (!name.is_string()) {
+            throw SceneError(file.string() + ": scene " + std::to_string(list.names.size()) +
+                             " of the list is not a name");
+        }
         list.names.push_back(name.get<std::string>());
     }
     state.buildList = std::move(list);
@@ -185,7 +187,7 @@ void Queue(const Key& key, const std::shared_ptr<AsyncOperation>& operation) {
         Request request = Resolve(key);
         request.operation = operation;
         TheState().requests.push_back(std::move(request));
-    } catch (const SceneError& error) {
+    } catch (const std::exception& error) {
         Debug::LogError(error.what());
         Finish(operation.get(), true);
     }
@@ -196,7 +198,7 @@ void Queue(const Key& key, const std::shared_ptr<AsyncOperation>& operation) {
 int SceneManager::sceneCountInBuildSettings() {
     try {
         return static_cast<int>(Names().size());
-    } catch (const SceneError& error) {
+    } catch (const std::exception& error) {
         Debug::LogError(error.what());
         return 0;
     }
@@ -205,7 +207,7 @@ int SceneManager::sceneCountInBuildSettings() {
 std::optional<std::string> SceneManager::SceneNameAt(int buildIndex) {
     try {
         return Resolve(buildIndex).name;
-    } catch (const SceneError&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/json_file.h"
+#include "platform/scene/scene_error.h"
 #include "sdk/core/sdk_settings.h"
 
 namespace SDK::Core {
@@ -157,9 +159,9 @@ class RecordReader {
 SDKSettingsParseResult SDKSettings::Parse(std::string_view json, std::string_view source) {
     Json document;
     try {
-        document = Json::parse(json);
-    } catch (const Json::parse_error& error) {
-        return {nullptr, fmt::format("{}: {}", source, error.what())};
+        document = engine::ParseJson(json, source);
+    } catch (const engine::SceneError& error) {
+        return {nullptr, error.what()};
     }
     return FromJson(document, source);
 }

@@ -222,7 +222,7 @@ TEST_F(InputReplay, ABadRecordingIsRefusedWithTheLineAndTheFault) {
         {"", ": empty file"},
         {"{\"format\":\"other\"}\n" + good, ":1: not an input recording"},
         {"{\"format\":\"busgame-input\",\"version\":2}\n", ":1: unsupported input recording version 2"},
-        {header + "{\"frame\":0,\n", ":2: not JSON"},
+        {header + "{\"frame\":0,\n", ":2: column 12: malformed JSON"},
         {header + good +
              R"({"frame":2,"dt":0.02,"keys":[],"buttons":0,"mouse":[0,0],"touches":[],"accel":[0,0,0]})",
          ":3: frame 2 where frame 1 was due"},

@@ -100,7 +100,7 @@ TEST_F(SceneLoaderTest, BadInputFailsWithTheFileAndObjectAndLeavesNothing) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "partner": "A"}]}]})",
          {"object 'A', Probe.partner", "no Recorder on 'A'"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "seven"}]}]})",
-         {"Probe.count", "expected a whole number, got \"seven\""}},
+         {"Probe.count", "expected a whole number, got a string"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mode": "Sideways"}]}]})",
          {"Probe.mode", "'Sideways' is not a member of Mode"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}, {"type": "Clickable",

@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"appTrackEvents": [{"eventName": "Login", "rule": 1}]})",
                 "\"appTrackEvents\"[0]: unknown field \"rule\""},
         BadFile{R"({"appTrackEvents": [3]})", "\"appTrackEvents\"[0]"}, BadFile{R"([1, 2])", "JSON object"},
-        BadFile{"{\n  \"adSdk\": \"s3cr3t\"\n  \"launcher\": true}", "line 3"}));
+        BadFile{"{\n  \"adSdk\": \"s3cr3t\"\n  \"launcher\": true}", "SDKSettings.json:3:"}));
 
 // Remote overrides: what the key-value store holds under "AppOpenFollow" / "VantoCountdown" before
 // RemoteConfigsUpdate, and what the fields and the log show after it.
