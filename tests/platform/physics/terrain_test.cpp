@@ -1,7 +1,9 @@
 #include "platform/physics/terrain.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/physics/terrain_collider.h"
 #include "platform/physics/terrain_data.h"
@@ -59,6 +61,18 @@ TEST_F(TerrainTest, AMissingOrMalformedFileIsAnErrorNamingIt) {
     EXPECT_FALSE(malformed.data);
     EXPECT_NE(malformed.error.find("heights"), std::string::npos) << malformed.error;
     std::filesystem::remove(bad);
+}
+
+TEST_F(TerrainTest, PointsPastTheNumbersReadTheEdgeAndRaysFromAfarMissWithoutHarm) {
+    engine::GameObject& terrain = MakeTerrain();
+    const TerrainData& data = *terrain.GetComponent<engine::Terrain>()->terrainData();
+    EXPECT_EQ(data.GetInterpolatedHeight(std::nanf(""), 0.75f), data.GetInterpolatedHeight(0.0f, 0.75f));
+    EXPECT_EQ(data.GetInterpolatedHeight(0.5f, -std::numeric_limits<float>::infinity()),
+              data.GetInterpolatedHeight(0.5f, 0.0f));
+    engine::RaycastHit hit;
+    for (const Vector3 from : {Vector3(-1e30f, 3, 16), Vector3(1e38f, 1e38f, -1e38f)}) {
+        EXPECT_NO_FATAL_FAILURE(engine::Physics::Raycast(from, (Vector3(0, 2, 16) - from).normalized(), hit));
+    }
 }
 
 TEST_F(TerrainTest, ARayFindsTheGroundAndABoxComesToRestOnIt) {

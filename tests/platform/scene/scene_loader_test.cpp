@@ -119,6 +119,10 @@ TEST_F(SceneLoaderTest, BadInputFailsWithTheFileAndObjectAndLeavesNothing) {
          {"BadRef.json: object 'Holder/BadRef', Probe.target", "no object at path 'Missing'",
           "(prefab 'BadRef' at 'Holder/BadRef' in "}},
         {R"({"objects": [{"prefab": "Loop"}]})", {"the prefab 'Loop' contains itself"}},
+        {"{\"objects\": [{\"name\": \"A\",\n \"components\": [{\"type\": \"Probe\", \"count\": 1e309}]}]}",
+         {":2:44: a number past the range of a double"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": [[["secret"]]]}]}]})",
+         {"object 'A', Probe.count: expected a whole number, got an array of 1"}},
     };
     GameObject::Create("Bystander").AddComponent<Recorder>();
     const std::size_t scenes = engine::SceneRegistry::LoadedScenes().size();
@@ -141,6 +145,57 @@ TEST_F(SceneLoaderTest, BadInputFailsWithTheFileAndObjectAndLeavesNothing) {
     }
     EXPECT_EQ(Journal(), std::vector<std::string>{}) << "no callback runs for a scene that fails";
     EXPECT_EQ(harness.Find("Bystander").scene().name(), engine::SceneRegistry::GetActiveScene().name());
+}
+
+TEST_F(SceneLoaderTest, DeepNestingIsAnErrorNamingTheFileNotACrash) {
+    std::string opening;
+    std::string closing;
+    for (int i = 0; i < 20'000; ++i) {
+        opening += R"({"name": "N", "children": [)";
+        closing += "]}";
+    }
+    struct Case {
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": )" +
+             std::string(100'000, '[') + std::string(100'000, ']') + "}]}]}",
+         ":1:193: nested deeper than 128 levels"},
+        {R"({"objects": [)" + opening + "{}" + closing + "]}", ":1:1715: nested deeper than 128 levels"},
+    };
+    for (const Case& c : cases) {
+        const auto file = Write("deep.json", c.text);
+        try {
+            engine::SceneLoader::Load(file, "deep");
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::SceneError& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string() + c.expected), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+TEST_F(SceneLoaderTest, ObjectsNestAtMostAHundredDeepAcrossPrefabs) {
+    // Fifteen prefabs, each seven objects deep with the next one at the bottom: no file is deep, the
+    // whole is.
+    harness.UseAssets(directory);
+    std::filesystem::create_directories(directory / "prefabs");
+    for (int level = 0; level < 15; ++level) {
+        std::string inner =
+            level + 1 < 15 ? R"({"prefab": "Level)" + std::to_string(level + 1) + "\"}" : "{}";
+        for (int depth = 0; depth < 7; ++depth) inner = R"({"name": "Part", "children": [)" + inner + "]}";
+        Write("prefabs/Level" + std::to_string(level) + ".json", inner);
+    }
+    const auto file = Write("chain.json", R"({"objects": [{"prefab": "Level0"}]})");
+    try {
+        engine::SceneLoader::Load(file, "chain");
+        ADD_FAILURE() << "loaded";
+    } catch (const engine::SceneError& error) {
+        EXPECT_NE(std::string(error.what()).find("objects nest deeper than 100 levels"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(engine::Object::FindObjectsOfType<GameObject>(true).size(), 0u);
 }
 
 }  // namespace

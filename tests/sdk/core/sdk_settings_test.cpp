@@ -226,7 +226,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"appTrackEvents": [{"eventName": "Login", "rule": 1}]})",
                 "\"appTrackEvents\"[0]: unknown field \"rule\""},
         BadFile{R"({"appTrackEvents": [3]})", "\"appTrackEvents\"[0]"}, BadFile{R"([1, 2])", "JSON object"},
-        BadFile{"{\n  \"adSdk\": \"s3cr3t\"\n  \"launcher\": true}", "SDKSettings.json:3:"}));
+        BadFile{"{\n  \"adSdk\": \"s3cr3t\"\n  \"launcher\": true}", "SDKSettings.json:3:"},
+        BadFile{R"({"retryDelay": 1e309, "x": "s3cr3t"})",
+                "SDKSettings.json:1:16: a number past the range"}));
+
+TEST(SDKSettingsDeepFile, IsRefusedAtTheNestingLimitNotACrash) {
+    const std::string deep =
+        R"({"appTrackEvents": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const auto result = SDKSettings::Parse(deep, "SDKSettings.json");
+    EXPECT_FALSE(result.settings);
+    EXPECT_NE(result.error.find("SDKSettings.json:1:147: nested deeper than 128 levels"), std::string::npos)
+        << result.error;
+}
 
 // Remote overrides: what the key-value store holds under "AppOpenFollow" / "VantoCountdown" before
 // RemoteConfigsUpdate, and what the fields and the log show after it.
