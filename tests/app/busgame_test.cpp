@@ -87,4 +87,29 @@ TEST_F(Busgame, FailuresExitNonZeroWithTheReason) {
     }
 }
 
+TEST_F(Busgame, DeepNestingInTheFirstSceneExitsNonZeroNamingTheFile) {
+    std::string opening;
+    std::string closing;
+    for (int i = 0; i < 20'000; ++i) {
+        opening += R"({"name": "N", "children": [)";
+        closing += "]}";
+    }
+    const std::string scenes[] = {
+        R"({"objects": [{"name": "A", "components": [{"type": "Text", "text": )" + std::string(100'000, '[') +
+            std::string(100'000, ']') + "}]}]}",
+        R"({"objects": [)" + opening + "{}" + closing + "]}",
+    };
+    const std::filesystem::path assets = dataDir / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    std::ofstream(assets / "scenes" / "build.json") << R"({"scenes": ["Main"]})";
+    for (const std::string& scene : scenes) {
+        std::ofstream(assets / "scenes" / "Main.json", std::ios::trunc) << scene;
+        const Outcome outcome =
+            RunBusgame("--frames 1 --assets " + assets.string() + " --data-dir " + dataDir.string());
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+        EXPECT_NE(outcome.output.find("Main.json:1:"), std::string::npos) << outcome.output;
+        EXPECT_NE(outcome.output.find("nested deeper than 128 levels"), std::string::npos) << outcome.output;
+    }
+}
+
 }  // namespace

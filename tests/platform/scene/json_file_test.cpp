@@ -27,7 +27,8 @@ TEST(JsonFile, EveryFaultHasItsPlaceAndReason) {
         {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}", 3, 18, "malformed JSON: syntax error"},
         {"{\"a\": [1,\n  1e309, 2]}", 2, 3, "a number past the range of a double"},
         {"[-1e400]", 1, 2, "a number past the range of a double"},
-        {"{\"deep\":\n " + Nested(100'000) + "}", 2, 1 + engine::kMaxJsonDepth, "nested deeper than 128 levels"},
+        {"{\"deep\":\n " + Nested(100'000) + "}", 2, 1 + engine::kMaxJsonDepth,
+         "nested deeper than 128 levels"},
         {Nested(engine::kMaxJsonDepth + 1), 1, 1 + engine::kMaxJsonDepth, "nested deeper than 128 levels"},
         {"", 1, 1, "malformed JSON"},
     };
