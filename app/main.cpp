@@ -2,6 +2,7 @@
 // Narration and failures go to stderr; the exit code is 0 for a clean run (or the code given to
 // Application::Quit), 1 for a bad scene, build list or key-value store, 2 for a bad command line.
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -22,10 +23,13 @@
 
 namespace {
 
-template <class... Args>
-void Say(const char* format, Args... args) {
+// printf's format, checked by the compiler against the arguments.
+[[gnu::format(printf, 1, 2)]] void Say(const char* format, ...) {
     std::fprintf(stderr, "busgame: ");
-    std::fprintf(stderr, format, args...);
+    std::va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
     std::fputc('\n', stderr);
 }
 

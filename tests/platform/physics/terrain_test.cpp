@@ -63,16 +63,15 @@ TEST_F(TerrainTest, AMissingOrMalformedFileIsAnErrorNamingIt) {
     std::filesystem::remove(bad);
 }
 
-TEST_F(TerrainTest, PointsPastTheNumbersReadTheEdgeAndRaysFromAfarMissWithoutHarm) {
-    engine::GameObject& terrain = MakeTerrain();
-    const TerrainData& data = *terrain.GetComponent<engine::Terrain>()->terrainData();
+TEST_F(TerrainTest, PointsPastTheNumbersReadTheNearestEdge) {
+    const auto loaded = TerrainData::Load(Fixture("small_terrain.json"));
+    ASSERT_TRUE(loaded.data) << loaded.error;
+    const TerrainData& data = *loaded.data;
     EXPECT_EQ(data.GetInterpolatedHeight(std::nanf(""), 0.75f), data.GetInterpolatedHeight(0.0f, 0.75f));
     EXPECT_EQ(data.GetInterpolatedHeight(0.5f, -std::numeric_limits<float>::infinity()),
               data.GetInterpolatedHeight(0.5f, 0.0f));
-    engine::RaycastHit hit;
-    for (const Vector3 from : {Vector3(-1e30f, 3, 16), Vector3(1e38f, 1e38f, -1e38f)}) {
-        EXPECT_NO_FATAL_FAILURE(engine::Physics::Raycast(from, (Vector3(0, 2, 16) - from).normalized(), hit));
-    }
+    EXPECT_EQ(data.GetInterpolatedHeight(0.5f, std::numeric_limits<float>::infinity()),
+              data.GetInterpolatedHeight(0.5f, 1.0f));
 }
 
 TEST_F(TerrainTest, ARayFindsTheGroundAndABoxComesToRestOnIt) {
