@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/nested_json.h"
+
 namespace {
 
 struct Outcome {
@@ -88,16 +90,10 @@ TEST_F(Busgame, FailuresExitNonZeroWithTheReason) {
 }
 
 TEST_F(Busgame, DeepNestingInTheFirstSceneExitsNonZeroNamingTheFile) {
-    std::string opening;
-    std::string closing;
-    for (int i = 0; i < 20'000; ++i) {
-        opening += R"({"name": "N", "children": [)";
-        closing += "]}";
-    }
     const std::string scenes[] = {
-        R"({"objects": [{"name": "A", "components": [{"type": "Text", "text": )" + std::string(100'000, '[') +
-            std::string(100'000, ']') + "}]}]}",
-        R"({"objects": [)" + opening + "{}" + closing + "]}",
+        R"({"objects": [{"name": "A", "components": [{"type": "Text", "text": )" +
+            testing_support::NestedArrays(100'000) + "}]}]}",
+        R"({"objects": [)" + testing_support::NestedChildren(20'000) + "]}",
     };
     const std::filesystem::path assets = dataDir / "assets";
     std::filesystem::create_directories(assets / "scenes");

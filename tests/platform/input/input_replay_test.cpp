@@ -15,6 +15,7 @@
 #include "platform/input/replay_input_source.h"
 #include "platform/input/scripted_input_source.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/nested_json.h"
 
 namespace {
 
@@ -252,8 +253,7 @@ TEST_F(InputReplay, ABadRecordingIsRefusedWithTheLineAndTheFault) {
         {header +
              R"({"frame":0,"dt":0.02,"keys":[],"buttons":0,"mouse":[0,1e39],"touches":[],"accel":[0,0,0]})",
          ":2: expected a number in the range of a float"},
-        {header + R"({"frame":0,"dt":0.02,"keys":)" + std::string(100'000, '[') + std::string(100'000, ']') +
-             "}",
+        {header + R"({"frame":0,"dt":0.02,"keys":)" + testing_support::NestedArrays(100'000) + "}",
          ":2: column 156: nested deeper than 128 levels"},
     };
     for (const auto& [text, expected] : cases) {

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "platform/scene/scene_error.h"
+#include "tests/support/nested_json.h"
 
 namespace scene_test {
 namespace {
 
-std::string Nested(int depth, const std::string& inner = "0") {
-    return std::string(depth, '[') + inner + std::string(depth, ']');
-}
+using testing_support::NestedArrays;
 
 TEST(JsonFile, EveryFaultHasItsPlaceAndReason) {
     struct Case {
@@ -27,9 +26,10 @@ TEST(JsonFile, EveryFaultHasItsPlaceAndReason) {
         {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}", 3, 18, "malformed JSON: syntax error"},
         {"{\"a\": [1,\n  1e309, 2]}", 2, 3, "a number past the range of a double"},
         {"[-1e400]", 1, 2, "a number past the range of a double"},
-        {"{\"deep\":\n " + Nested(100'000) + "}", 2, 1 + engine::kMaxJsonDepth,
+        {"{\"deep\":\n " + NestedArrays(100'000, "0") + "}", 2, 1 + engine::kMaxJsonDepth,
          "nested deeper than 128 levels"},
-        {Nested(engine::kMaxJsonDepth + 1), 1, 1 + engine::kMaxJsonDepth, "nested deeper than 128 levels"},
+        {NestedArrays(engine::kMaxJsonDepth + 1, "0"), 1, 1 + engine::kMaxJsonDepth,
+         "nested deeper than 128 levels"},
         {"", 1, 1, "malformed JSON"},
     };
     for (const Case& c : cases) {
@@ -43,7 +43,7 @@ TEST(JsonFile, EveryFaultHasItsPlaceAndReason) {
 
 TEST(JsonFile, BracketsInStringsAndTheDeepestAllowedNestingParse) {
     engine::JsonFault fault;
-    const auto deepest = engine::TryParseJson(Nested(engine::kMaxJsonDepth), fault);
+    const auto deepest = engine::TryParseJson(NestedArrays(engine::kMaxJsonDepth, "0"), fault);
     ASSERT_TRUE(deepest) << fault.reason;
     const auto text = engine::TryParseJson("{\"a\": \"" + std::string(500, '[') + "\\\"[\"}", fault);
     ASSERT_TRUE(text) << fault.reason;

@@ -9,6 +9,7 @@
 #include "platform/scene/scene_loader.h"
 #include "tests/platform/scene/test_components.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/nested_json.h"
 
 namespace scene_test {
 namespace {
@@ -148,21 +149,16 @@ TEST_F(SceneLoaderTest, BadInputFailsWithTheFileAndObjectAndLeavesNothing) {
 }
 
 TEST_F(SceneLoaderTest, DeepNestingIsAnErrorNamingTheFileNotACrash) {
-    std::string opening;
-    std::string closing;
-    for (int i = 0; i < 20'000; ++i) {
-        opening += R"({"name": "N", "children": [)";
-        closing += "]}";
-    }
     struct Case {
         std::string text;
         const char* expected;
     };
     const Case cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": )" +
-             std::string(100'000, '[') + std::string(100'000, ']') + "}]}]}",
+             testing_support::NestedArrays(100'000) + "}]}]}",
          ":1:193: nested deeper than 128 levels"},
-        {R"({"objects": [)" + opening + "{}" + closing + "]}", ":1:1715: nested deeper than 128 levels"},
+        {R"({"objects": [)" + testing_support::NestedChildren(20'000) + "]}",
+         ":1:1715: nested deeper than 128 levels"},
     };
     for (const Case& c : cases) {
         const auto file = Write("deep.json", c.text);

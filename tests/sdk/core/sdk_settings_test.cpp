@@ -13,6 +13,7 @@
 #include "platform/scene/asset_paths.h"
 #include "platform/scene/resources.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/nested_json.h"
 
 namespace {
 
@@ -231,8 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "SDKSettings.json:1:16: a number past the range"}));
 
 TEST(SDKSettingsDeepFile, IsRefusedAtTheNestingLimitNotACrash) {
-    const std::string deep =
-        R"({"appTrackEvents": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string deep = R"({"appTrackEvents": )" + testing_support::NestedArrays(100'000) + "}";
     const auto result = SDKSettings::Parse(deep, "SDKSettings.json");
     EXPECT_FALSE(result.settings);
     EXPECT_NE(result.error.find("SDKSettings.json:1:147: nested deeper than 128 levels"), std::string::npos)
