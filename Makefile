@@ -3,11 +3,12 @@ PRESET ?= default
 JOBS ?= $(shell nproc)
 BUILD_DIR := build/$(PRESET)
 PLAY_ARGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build test play bench format-check format clean
+.PHONY: deps build test play bench fuzz format-check format clean
 
 deps:
-	@bash tools/install-deps.sh
+	@bash tools/install-deps.sh $(PRESET)
 
 build: deps
 	cmake --preset $(PRESET) >/dev/null
@@ -29,6 +30,12 @@ format: deps
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Every libFuzzer target (fuzz/) for FUZZ_SECONDS each, on its own growing corpus; findings go to
+# build/fuzz/findings/.
+fuzz:
+	$(MAKE) build PRESET=fuzz
+	bash tools/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -3,6 +3,7 @@
 // given to Application::Quit), 1 for a boot that fails (the asset folder, the build list, a scene or
 // the key-value store, with the reason), 2 for a bad command line.
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -20,10 +21,13 @@
 
 namespace {
 
-template <class... Args>
-void Say(const char* format, Args... args) {
+// printf's format, checked by the compiler against the arguments.
+[[gnu::format(printf, 1, 2)]] void Say(const char* format, ...) {
     std::fprintf(stderr, "busgame: ");
-    std::fprintf(stderr, format, args...);
+    std::va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
     std::fputc('\n', stderr);
 }
 

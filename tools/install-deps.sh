@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and runs with. Idempotent: it asks apt only for
 # what is missing, so a machine that has everything pays one dpkg query.
+#   tools/install-deps.sh [PRESET]   also what that CMake preset needs (clang and fuzz: clang 14
+#                                    and its sanitizer and libFuzzer runtimes)
 set -euo pipefail
+preset="${1:-default}"
 
 packages=(
   cmake ninja-build g++ make pkg-config clang-format
@@ -10,6 +13,9 @@ packages=(
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libstb-dev
   openjdk-17-jdk-headless
 )
+case "$preset" in
+  clang | fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

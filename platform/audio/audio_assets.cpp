@@ -3,14 +3,23 @@
 //   Sounds/Horn.json   {"length": 1.5, "frequency": 44100, "channels": 2}
 
 #include <cstdint>
-#include <stdexcept>
+#include <limits>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/scene/asset_reader.h"
 #include "platform/scene/resources.h"
 
 namespace engine {
 namespace {
+
+constexpr std::int64_t kHighestRate = 768000;
+constexpr std::int64_t kMostChannels = 16;
+
+// The longest clip at `rate` whose sample count is still an int (AudioClip::samples).
+double LongestAt(std::int64_t rate) {
+    return static_cast<double>(std::numeric_limits<int>::max()) / static_cast<double>(rate);
+}
 
 std::uint32_t Le32(const std::string& bytes, std::size_t at) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
@@ -27,8 +36,8 @@ std::uint16_t Le16(const std::string& bytes, std::size_t at) {
 // Walks the RIFF chunks for "fmt " (rate, channels, bytes per second) and "data" (its size).
 std::unique_ptr<AudioClip> LoadWave(const AssetFile& file) {
     const std::string bytes = file.ReadBytes();
-    const auto fail = [&](const char* what) -> std::unique_ptr<AudioClip> {
-        throw std::runtime_error(file.path.string() + ": " + what);
+    const auto fail = [&](const std::string& what) -> std::unique_ptr<AudioClip> {
+        throw SceneError(file.path.string() + ": " + what);
     };
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
         return fail("not a WAV file");
@@ -45,8 +54,14 @@ std::unique_ptr<AudioClip> LoadWave(const AssetFile& file) {
             bytesPerSecond = Le32(bytes, at + 16);
         } else if (bytes.compare(at, 4, "data") == 0) {
             if (bytesPerSecond == 0) return fail("no format before the samples");
-            const float length = static_cast<float>(size) / static_cast<float>(bytesPerSecond);
-            return std::make_unique<AudioClip>(file.name, length, static_cast<int>(rate), channels);
+            if (rate < 1 || rate > kHighestRate)
+                return fail("a sample rate outside 1 to " + std::to_string(kHighestRate) + " Hz");
+            if (channels < 1 || channels > kMostChannels)
+                return fail("a channel count outside 1 to " + std::to_string(kMostChannels));
+            const double length = static_cast<double>(size) / static_cast<double>(bytesPerSecond);
+            if (length > LongestAt(rate)) return fail("more samples than a clip holds");
+            return std::make_unique<AudioClip>(file.name, static_cast<float>(length), static_cast<int>(rate),
+                                               channels);
         }
         at += 8 + size + (size & 1u);
     }
@@ -55,9 +70,12 @@ std::unique_ptr<AudioClip> LoadWave(const AssetFile& file) {
 
 std::unique_ptr<AudioClip> LoadClip(const AssetFile& file) {
     if (file.json == nullptr) return LoadWave(file);
-    const nlohmann::json& json = *file.json;
-    return std::make_unique<AudioClip>(file.name, json.at("length").get<float>(),
-                                       json.value("frequency", 44100), json.value("channels", 2));
+    const AssetReader clip(file, {"length", "frequency", "channels"});
+    const std::int64_t rate = clip.Integer("frequency", 1, kHighestRate, 44100);
+    const std::int64_t channels = clip.Integer("channels", 1, kMostChannels, 2);
+    const double length = clip.Number("length", 0.0, LongestAt(rate));
+    return std::make_unique<AudioClip>(file.name, static_cast<float>(length), static_cast<int>(rate),
+                                       static_cast<int>(channels));
 }
 
 const bool loader = [] {

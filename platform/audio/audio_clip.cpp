@@ -1,5 +1,8 @@
 #include "platform/audio/audio_clip.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 
 AudioClip::AudioClip(std::string name, float length, int frequency, int channels)
@@ -7,6 +10,12 @@ AudioClip::AudioClip(std::string name, float length, int frequency, int channels
       length_(length > 0.0f ? length : 0.0f),
       frequency_(frequency),
       channels_(channels) {
+}
+
+int AudioClip::samples() const {
+    constexpr double kMost = std::numeric_limits<int>::max();
+    const double count = static_cast<double>(length_) * static_cast<double>(frequency_);
+    return count > 0.0 ? static_cast<int>(std::min(count, kMost)) : 0;
 }
 
 }  // namespace engine

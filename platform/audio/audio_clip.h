@@ -16,7 +16,8 @@ class AudioClip final : public Object {
     float length() const { return length_; }
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
-    int samples() const { return static_cast<int>(length_ * static_cast<float>(frequency_)); }
+    // Samples per channel; a clip made by code with more than an int holds reads the most.
+    int samples() const;
 
   private:
     float length_;

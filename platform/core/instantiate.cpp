@@ -44,8 +44,9 @@ void Lifecycle::CheckCopyable(const GameObject& original) {
     ForEachInHierarchy(original, [](GameObject& object) {
         for (const auto& component : object.components_) {
             if (component->clone_ != nullptr) continue;
+            const Component& uncopyable = *component;
             throw std::logic_error("Instantiate: component type '" +
-                                   std::string(TypeName(typeid(*component))) + "' of '" + object.name() +
+                                   std::string(TypeName(typeid(uncopyable))) + "' of '" + object.name() +
                                    "' cannot be copied");
         }
         return true;

@@ -1,10 +1,13 @@
 #include "platform/input/input_record.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/scene/json_file.h"
 
 namespace engine {
 namespace {
@@ -14,6 +17,8 @@ using nlohmann::ordered_json;  // written in a fixed member order, for people re
 
 constexpr std::string_view kFormat = "busgame-input";
 constexpr int kVersion = 1;
+// A frame's delta time: a stalled frame of a real run can be long, but not longer than this.
+constexpr int kLongestFrameSeconds = 60;
 
 ordered_json Pair(Vector2 v) {
     return ordered_json::array({v.x, v.y});
@@ -28,22 +33,28 @@ const json& Member(const json& object, const char* name) {
     return object.at(name);
 }
 
+// Messages say what was expected and never write the value out: it may be nested deep.
 float Number(const json& value) {
-    if (!value.is_number()) throw std::invalid_argument("expected a number, got " + value.dump());
-    return value.get<float>();
+    if (!value.is_number()) throw std::invalid_argument("expected a number");
+    const auto number = value.get<float>();
+    if (!std::isfinite(number)) throw std::invalid_argument("expected a number in the range of a float");
+    return number;
 }
 
 int Integer(const json& value) {
-    const auto wide = value.is_number_integer() ? value.get<std::int64_t>() : std::int64_t{-1} << 40;
+    const bool fits = value.is_number_integer() &&
+                      (!value.is_number_unsigned() ||
+                       value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()});
+    const auto wide = fits ? value.get<std::int64_t>() : std::int64_t{-1} << 40;
     if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-        throw std::invalid_argument("expected an integer, got " + value.dump());
+        throw std::invalid_argument("expected an integer");
     }
     return static_cast<int>(wide);
 }
 
 const json& Array(const json& value, std::size_t size) {
     if (!value.is_array() || value.size() != size) {
-        throw std::invalid_argument("expected an array of " + std::to_string(size) + ", got " + value.dump());
+        throw std::invalid_argument("expected an array of " + std::to_string(size) + " numbers");
     }
     return value;
 }
@@ -63,12 +74,19 @@ InputRecord ReadRecord(const json& line) {
     InputRecord record;
     record.frame = Integer(Member(line, "frame"));
     record.deltaTime = Number(Member(line, "dt"));
+    if (!(record.deltaTime >= 0.0f && record.deltaTime <= kLongestFrameSeconds)) {
+        throw std::invalid_argument("\"dt\" must be from 0 to " + std::to_string(kLongestFrameSeconds) +
+                                    " seconds");
+    }
     auto& input = record.input;
     const auto& keys = Member(line, "keys");
     if (!keys.is_array()) throw std::invalid_argument("\"keys\" must be an array");
     for (const auto& name : keys) {
         const auto key = name.is_string() ? KeyCodeFromName(name.get<std::string>()) : std::nullopt;
-        if (!key || MouseButtonOf(*key)) throw std::invalid_argument("not a keyboard key: " + name.dump());
+        if (!key || MouseButtonOf(*key)) {
+            throw std::invalid_argument(name.is_string() ? "not a keyboard key: " + name.dump()
+                                                         : std::string("expected a key name"));
+        }
         input.keys.insert(*key);
     }
     const int buttons = Integer(Member(line, "buttons"));
@@ -102,12 +120,19 @@ std::string InputRecordHeader() {
 }
 
 std::string CheckInputRecordHeader(std::string_view line) {
-    const auto header = json::parse(line, nullptr, false);
-    if (header.is_discarded() || !header.is_object() || header.value("format", "") != kFormat) {
+    JsonFault fault;
+    const auto header = TryParseJson(line, fault);
+    const auto member = [&](const char* name) {
+        return header && header->is_object() && header->contains(name) ? header->at(name) : json();
+    };
+    if (const json format = member("format"); !format.is_string() || format.get<std::string>() != kFormat) {
         return "not an input recording (no busgame-input header)";
     }
-    const auto version = header.value("version", json());
-    if (version != kVersion) return "unsupported input recording version " + version.dump();
+    if (const json version = member("version"); version != kVersion) {
+        return "unsupported input recording version" +
+               (version.is_number_integer() ? " " + std::to_string(version.get<std::int64_t>())
+                                            : std::string());
+    }
     return {};
 }
 
@@ -133,13 +158,14 @@ std::string EncodeInputRecord(const InputRecord& record) {
 }
 
 std::optional<InputRecord> DecodeInputRecord(std::string_view line, std::string& error) {
-    const auto parsed = json::parse(line, nullptr, false);
-    if (parsed.is_discarded()) {
-        error = "not JSON";
+    JsonFault fault;
+    const auto parsed = TryParseJson(line, fault);
+    if (!parsed) {
+        error = "column " + std::to_string(fault.column) + ": " + fault.reason;
         return std::nullopt;
     }
     try {
-        return ReadRecord(parsed);
+        return ReadRecord(*parsed);
     } catch (const std::exception& e) {
         error = e.what();
         return std::nullopt;

@@ -264,7 +264,8 @@ std::pair<ValueKind, jvalue> Primitive(detail::RawResult& raw, const char* wante
 // A Java primitive read as the C++ type of `to`, by Java's widening rules.
 template <class T>
 T Number(detail::RawResult& raw, ValueKind to, const char* wanted) {
-    const auto [kind, value] = Primitive(raw, wanted);
+    const auto [kind, bits] = Primitive(raw, wanted);
+    const jvalue value = bits;  // clang 14 lets no lambda capture a structured binding
     if (kind == ValueKind::Boolean || !jni::Widens(kind, to)) throw WrongKind(kind, wanted);
     T number{};
     WithPrimitive(kind, [&]<class Ops>(Ops) { number = static_cast<T>(value.*Ops::slot); });

@@ -89,11 +89,6 @@ class JavaArg {
     AndroidJavaProxy* proxy_ = nullptr;
 };
 
-// A value of any kind that crosses the bridge untyped: proxy arguments and results. Java null is
-// std::monostate; boxed numbers arrive unboxed (Byte, Short and Character as int).
-using JavaValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string,
-                               AndroidJavaObject>;
-
 namespace detail {
 
 // A result straight from JNI, of the kind the method declares.
@@ -103,45 +98,9 @@ struct RawResult {
     jni::LocalRef object;
 };
 
-bool ToBool(RawResult&& raw);
-std::int32_t ToInt(RawResult&& raw);
-std::int64_t ToLong(RawResult&& raw);
-float ToFloat(RawResult&& raw);
-double ToDouble(RawResult&& raw);
-std::optional<std::string> ToNullableString(RawResult&& raw);
-AndroidJavaObject ToObject(RawResult&& raw);
-JavaValue ToValue(RawResult&& raw);
-JavaValue ToValue(JNIEnv* env, jobject object);  // unboxes boxes and strings, wraps the rest
-
-template <class>
-inline constexpr bool kUnsupported = false;
-
+// The result as R (the kinds listed above); defined below AndroidJavaObject, which it returns.
 template <class R>
-R As(RawResult&& raw) {
-    if constexpr (std::is_void_v<R>) {
-        return;
-    } else if constexpr (std::is_same_v<R, bool>) {
-        return ToBool(std::move(raw));
-    } else if constexpr (std::is_same_v<R, std::int32_t>) {
-        return ToInt(std::move(raw));
-    } else if constexpr (std::is_same_v<R, std::int64_t>) {
-        return ToLong(std::move(raw));
-    } else if constexpr (std::is_same_v<R, float>) {
-        return ToFloat(std::move(raw));
-    } else if constexpr (std::is_same_v<R, double>) {
-        return ToDouble(std::move(raw));
-    } else if constexpr (std::is_same_v<R, std::string>) {
-        return ToNullableString(std::move(raw)).value_or(std::string());
-    } else if constexpr (std::is_same_v<R, std::optional<std::string>>) {
-        return ToNullableString(std::move(raw));
-    } else if constexpr (std::is_same_v<R, AndroidJavaObject>) {
-        return ToObject(std::move(raw));
-    } else if constexpr (std::is_same_v<R, JavaValue>) {
-        return ToValue(std::move(raw));
-    } else {
-        static_assert(kUnsupported<R>, "unsupported Java result type");
-    }
-}
+R As(RawResult&& raw);
 
 // `target` null: a static call on `type`.
 RawResult Invoke(const jni::ClassInfo& type, jobject target, std::string_view method,
@@ -206,5 +165,54 @@ class AndroidJavaObject {
 inline JavaArg::JavaArg(const AndroidJavaObject& object)
     : kind_(object ? Kind::Object : Kind::Null), object_(&object) {
 }
+
+// A value of any kind that crosses the bridge untyped: proxy arguments and results. Java null is
+// std::monostate; boxed numbers arrive unboxed (Byte, Short and Character as int).
+using JavaValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string,
+                               AndroidJavaObject>;
+
+namespace detail {
+
+bool ToBool(RawResult&& raw);
+std::int32_t ToInt(RawResult&& raw);
+std::int64_t ToLong(RawResult&& raw);
+float ToFloat(RawResult&& raw);
+double ToDouble(RawResult&& raw);
+std::optional<std::string> ToNullableString(RawResult&& raw);
+AndroidJavaObject ToObject(RawResult&& raw);
+JavaValue ToValue(RawResult&& raw);
+JavaValue ToValue(JNIEnv* env, jobject object);  // unboxes boxes and strings, wraps the rest
+
+template <class>
+inline constexpr bool kUnsupported = false;
+
+template <class R>
+R As(RawResult&& raw) {
+    if constexpr (std::is_void_v<R>) {
+        return;
+    } else if constexpr (std::is_same_v<R, bool>) {
+        return ToBool(std::move(raw));
+    } else if constexpr (std::is_same_v<R, std::int32_t>) {
+        return ToInt(std::move(raw));
+    } else if constexpr (std::is_same_v<R, std::int64_t>) {
+        return ToLong(std::move(raw));
+    } else if constexpr (std::is_same_v<R, float>) {
+        return ToFloat(std::move(raw));
+    } else if constexpr (std::is_same_v<R, double>) {
+        return ToDouble(std::move(raw));
+    } else if constexpr (std::is_same_v<R, std::string>) {
+        return ToNullableString(std::move(raw)).value_or(std::string());
+    } else if constexpr (std::is_same_v<R, std::optional<std::string>>) {
+        return ToNullableString(std::move(raw));
+    } else if constexpr (std::is_same_v<R, AndroidJavaObject>) {
+        return ToObject(std::move(raw));
+    } else if constexpr (std::is_same_v<R, JavaValue>) {
+        return ToValue(std::move(raw));
+    } else {
+        static_assert(kUnsupported<R>, "unsupported Java result type");
+    }
+}
+
+}  // namespace detail
 
 }  // namespace engine

@@ -1,15 +1,13 @@
 #include "platform/physics/collider.h"
 
-#include <algorithm>
-#include <iterator>
 #include <limits>
-#include <stdexcept>
 #include <string_view>
 
 #include "platform/core/game_object.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/asset_reader.h"
 #include "platform/scene/reflection.h"
 #include "platform/scene/resources.h"
 
@@ -25,33 +23,16 @@ const PhysicMaterial& DefaultSurface() {
 //   VehGrassPhysics.json   {"dynamicFriction": 0.5, "staticFriction": 0.55, "bounciness": 0}
 // Members left out keep the defaults. Its loader lives with the colliders, which are what name
 // materials, so any program with colliders can load them.
-struct MaterialMember {
-    std::string_view key;
-    float PhysicMaterial::*value;
-    float most;
-};
-constexpr float kUnbounded = std::numeric_limits<float>::max();
-constexpr MaterialMember kMaterialMembers[] = {
-    {"dynamicFriction", &PhysicMaterial::dynamicFriction, kUnbounded},
-    {"staticFriction", &PhysicMaterial::staticFriction, kUnbounded},
-    {"bounciness", &PhysicMaterial::bounciness, 1.0f}};
-
 std::unique_ptr<PhysicMaterial> LoadPhysicMaterial(const AssetFile& file) {
-    if (file.json == nullptr || !file.json->is_object())
-        throw std::runtime_error(file.path.string() + ": expected a JSON object");
+    const AssetReader reader(file, {"dynamicFriction", "staticFriction", "bounciness"});
     auto material = std::make_unique<PhysicMaterial>(file.name);
-    for (const auto& [key, value] : file.json->items()) {
-        const auto* member = std::find_if(std::begin(kMaterialMembers), std::end(kMaterialMembers),
-                                          [&](const MaterialMember& m) { return m.key == key; });
-        if (member == std::end(kMaterialMembers))
-            throw std::runtime_error(file.path.string() + ": unknown key '" + key + "'");
-        const float number = value.is_number() ? value.get<float>() : -1.0f;
-        if (!(number >= 0.0f && number <= member->most)) {
-            throw std::runtime_error(file.path.string() + ": '" + key + "' must be a number from 0" +
-                                     (member->most == kUnbounded ? "" : " to 1"));
-        }
-        (*material).*member->value = number;
-    }
+    constexpr double kUnbounded = std::numeric_limits<float>::max();
+    const auto read = [&](std::string_view key, float& member, double most) {
+        member = static_cast<float>(reader.Number(key, 0.0, most, member));
+    };
+    read("dynamicFriction", material->dynamicFriction, kUnbounded);
+    read("staticFriction", material->staticFriction, kUnbounded);
+    read("bounciness", material->bounciness, 1.0);
     return material;
 }
 

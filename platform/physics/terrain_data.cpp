@@ -1,39 +1,35 @@
 #include "platform/physics/terrain_data.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
+
+#include "platform/scene/asset_reader.h"
+#include "platform/scene/json_file.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+// Sides in metres: from a few centimetres to a hundred kilometres; the height range may be flat.
+constexpr float kSmallestSide = 0.01f;
+constexpr float kLargestSide = 100000.0f;
+constexpr std::int64_t kMostSamples = 8192;
 
-std::vector<float> Numbers(const Json& array, std::size_t expected, const char* field) {
-    if (!array.is_array()) throw std::runtime_error(std::string("\"") + field + "\" is not an array");
-    if (array.size() != expected)
-        throw std::runtime_error(std::string("\"") + field + "\" has " + std::to_string(array.size()) +
-                                 " values, expected " + std::to_string(expected));
+// An array of exactly `count` finite numbers.
+std::vector<float> Numbers(const AssetReader& reader, std::string_view key, std::size_t count) {
     std::vector<float> values;
-    values.reserve(expected);
-    for (const Json& v : array) {
-        if (!v.is_number()) throw std::runtime_error(std::string("\"") + field + "\" holds a non-number");
-        const float f = v.get<float>();
-        if (!std::isfinite(f))
-            throw std::runtime_error(std::string("\"") + field + "\" holds a non-finite number");
-        values.push_back(f);
+    reader.Read(key, values);
+    if (values.size() != count) {
+        reader.Fail(key,
+                    "expected " + std::to_string(count) + " numbers, got " + std::to_string(values.size()));
     }
+    if (!std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); }))
+        reader.Fail(key, "expected numbers in the range of a float");
     return values;
 }
 
-int Count(const Json& doc, const char* field, int minimum) {
-    const Json& v = doc.at(field);
-    if (!v.is_number_integer() || v.get<long long>() < minimum || v.get<long long>() > 8192)
-        throw std::runtime_error(std::string("\"") + field + "\" must be an integer from " +
-                                 std::to_string(minimum) + " to 8192");
-    return v.get<int>();
+int Count(const AssetReader& reader, std::string_view key, std::int64_t least) {
+    return static_cast<int>(reader.Integer(key, least, kMostSamples));
 }
 
 }  // namespace
@@ -42,27 +38,33 @@ TerrainData::TerrainData(std::string name) : Object(std::move(name)) {
 }
 
 TerrainData::LoadResult TerrainData::Load(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) return {nullptr, "cannot open terrain file " + path.string()};
     try {
-        const Json doc = Json::parse(in);
-        auto data = std::make_shared<TerrainData>(path.stem().string());
-        const std::vector<float> size = Numbers(doc.at("size"), 3, "size");
-        if (size[0] <= 0.0f || size[1] < 0.0f || size[2] <= 0.0f)
-            throw std::runtime_error("\"size\" must be positive");
-        data->SetSize({size[0], size[1], size[2]});
-        const int n = Count(doc, "heightmapResolution", 2);
-        data->SetHeights(n, Numbers(doc.at("heights"), std::size_t(n) * n, "heights"));
-        if (doc.contains("alphamapLayers")) {
-            const int w = Count(doc, "alphamapWidth", 1), h = Count(doc, "alphamapHeight", 1);
-            const int layers = Count(doc, "alphamapLayers", 1);
-            data->SetAlphamaps(w, h, layers,
-                               Numbers(doc.at("alphamaps"), std::size_t(w) * h * layers, "alphamaps"));
-        }
-        return {std::move(data), {}};
-    } catch (const std::exception& error) {
-        return {nullptr, "bad terrain file " + path.string() + ": " + error.what()};
+        return {FromJson(ReadJsonFile(path), path.string(), path.stem().string()), {}};
+    } catch (const SceneError& error) {
+        return {nullptr, error.what()};
     }
+}
+
+std::shared_ptr<TerrainData> TerrainData::FromJson(const nlohmann::json& document, const std::string& origin,
+                                                   std::string name) {
+    const AssetReader reader(document, origin,
+                             {"size", "heightmapResolution", "heights", "alphamapWidth", "alphamapHeight",
+                              "alphamapLayers", "alphamaps"});
+    auto data = std::make_shared<TerrainData>(std::move(name));
+    const std::vector<float> size = Numbers(reader, "size", 3);
+    const auto side = [](float v) { return v >= kSmallestSide && v <= kLargestSide; };
+    if (!side(size[0]) || !(size[1] >= 0.0f && size[1] <= kLargestSide) || !side(size[2])) {
+        reader.Fail("size", "expected sides from 0.01 to 100000 m (the height from 0)");
+    }
+    data->SetSize({size[0], size[1], size[2]});
+    const int n = Count(reader, "heightmapResolution", 2);
+    data->SetHeights(n, Numbers(reader, "heights", std::size_t(n) * n));
+    if (reader.Has("alphamapLayers")) {
+        const int w = Count(reader, "alphamapWidth", 1), h = Count(reader, "alphamapHeight", 1);
+        const int layers = Count(reader, "alphamapLayers", 1);
+        data->SetAlphamaps(w, h, layers, Numbers(reader, "alphamaps", std::size_t(w) * h * layers));
+    }
+    return data;
 }
 
 void TerrainData::SetHeights(int resolution, std::vector<float> fractions) {
@@ -81,8 +83,10 @@ float TerrainData::GetHeight(int x, int z) const {
 }
 
 float TerrainData::GetInterpolatedHeight(float u, float v) const {
-    const float fx = std::clamp(u, 0.0f, 1.0f) * float(resolution_ - 1);
-    const float fz = std::clamp(v, 0.0f, 1.0f) * float(resolution_ - 1);
+    // Into 0..1 before the cast below; a NaN reads the near edge.
+    const auto unit = [](float f) { return f > 0.0f ? std::min(f, 1.0f) : 0.0f; };
+    const float fx = unit(u) * float(resolution_ - 1);
+    const float fz = unit(v) * float(resolution_ - 1);
     const int x = std::min(int(fx), resolution_ - 2), z = std::min(int(fz), resolution_ - 2);
     const float tx = fx - float(x), tz = fz - float(z);
     const float h00 = GetHeight(x, z), h10 = GetHeight(x + 1, z), h01 = GetHeight(x, z + 1),

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/core/math/vector3.h"
 #include "platform/core/object.h"
 
@@ -40,6 +42,9 @@ class TerrainData final : public Object {
     struct LoadResult;
     // Reads a terrain file; a missing or malformed file gives no data and an error naming it.
     static LoadResult Load(const std::filesystem::path& path);
+    // The same from a parsed file that `origin` names; throws SceneError.
+    static std::shared_ptr<TerrainData> FromJson(const nlohmann::json& document, const std::string& origin,
+                                                 std::string name);
 
     // Extent of the terrain in metres (x, height range, z).
     Vector3 size() const { return size_; }

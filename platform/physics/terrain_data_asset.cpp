@@ -1,16 +1,13 @@
 #include "platform/physics/terrain_data_asset.h"
 
-#include <stdexcept>
-
 #include "platform/scene/resources.h"
 
 namespace engine {
 namespace {
 
 std::unique_ptr<TerrainDataAsset> LoadTerrainData(const AssetFile& file) {
-    TerrainData::LoadResult loaded = TerrainData::Load(file.path);
-    if (!loaded.data) throw std::runtime_error(loaded.error);
-    return std::make_unique<TerrainDataAsset>(file.name, std::move(loaded.data));
+    return std::make_unique<TerrainDataAsset>(
+        file.name, TerrainData::FromJson(file.Json(), file.path.string(), file.path.stem().string()));
 }
 
 const bool loader = [] {

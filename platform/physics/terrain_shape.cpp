@@ -86,7 +86,8 @@ std::optional<TerrainShape::Hit> TerrainShape::Raycast(const btVector3& from, co
     for (int i = 0; i < 2; ++i) {
         const int axis = 2 * i;
         const btScalar at = a[axis] + enter * along[axis];
-        cell[i] = std::clamp(static_cast<int>(std::floor(at)), 0, last);
+        if (!std::isfinite(at)) return std::nullopt;  // a ray from past a float's range
+        cell[i] = static_cast<int>(std::clamp(std::floor(at), btScalar(0), btScalar(last)));
         step[i] = along[axis] > 0 ? 1 : -1;
         if (along[axis] == 0) {
             next[i] = delta[i] = kNever;

@@ -1,6 +1,7 @@
 #include "platform/scene/field_traits.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/scene/reflection.h"
@@ -8,10 +9,25 @@
 namespace engine::detail {
 
 std::string DescribeValue(const FieldValue& value) {
-    std::string text = value.dump();
-    constexpr std::size_t kLongest = 60;
-    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
-    return text;
+    switch (value.type()) {
+        case FieldValue::value_t::null:
+            return "null";
+        case FieldValue::value_t::boolean:
+            return "true or false";
+        case FieldValue::value_t::string:
+            return "a string";
+        case FieldValue::value_t::array:
+            return "an array of " + std::to_string(value.size());
+        case FieldValue::value_t::object:
+            return "an object";
+        case FieldValue::value_t::number_float:
+            return "a number";
+        case FieldValue::value_t::number_integer:
+        case FieldValue::value_t::number_unsigned:
+            return "a whole number";
+        default:
+            return "a value of no JSON kind";
+    }
 }
 
 namespace {
@@ -29,21 +45,17 @@ bool ReadBool(const FieldValue& value, const BindContext& context) {
 
 std::int64_t ReadInteger(const FieldValue& value, std::int64_t min, std::int64_t max,
                          const BindContext& context) {
-    std::int64_t result = 0;
-    if (value.is_number_unsigned()) {
-        const auto unsigned_value = value.get<std::uint64_t>();
-        if (unsigned_value > static_cast<std::uint64_t>(max))
-            Expected("a whole number in range", value, context);
-        result = static_cast<std::int64_t>(unsigned_value);
-    } else if (value.is_number_integer()) {
-        result = value.get<std::int64_t>();
-    } else {
-        Expected("a whole number", value, context);
+    if (!value.is_number_integer()) Expected("a whole number", value, context);
+    // An unsigned value past the signed range is past every range read here.
+    const bool signedRange =
+        !value.is_number_unsigned() ||
+        value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int64_t>::max()};
+    const auto number = value.get<std::int64_t>();
+    if (!signedRange || number < min || number > max) {
+        context.Fail("expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                     ", got one outside");
     }
-    if (result < min || result > max) {
-        Expected("a whole number from " + std::to_string(min) + " to " + std::to_string(max), value, context);
-    }
-    return result;
+    return number;
 }
 
 double ReadNumber(const FieldValue& value, const BindContext& context) {

@@ -15,6 +15,7 @@
 //   Ref<SomeComponent>   "path" (the first component of that type there) or "path:TypeName"
 //   Ref<SomeAsset>       an asset name, loaded through Resources
 //   std::vector<T>       an array of T; std::array<T, N> an array of exactly N
+//   std::map<string, T>  an object of names to T
 //   other structs        an object of member values (RegisterStruct)
 //
 // A type with its own data form specialises FieldTraits (PersistentEvent does). Errors go through
@@ -24,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -152,6 +154,18 @@ struct FieldTraits<std::array<T, N>> {
                          std::to_string(array.size()));
         }
         for (std::size_t i = 0; i < N; ++i) ReadField(array[i], out[i], PartBindContext(context, i));
+    }
+};
+
+template <class T, class C, class A>
+struct FieldTraits<std::map<std::string, T, C, A>> {
+    static void Read(const FieldValue& value, std::map<std::string, T, C, A>& out,
+                     const BindContext& context) {
+        if (!value.is_object())
+            context.Fail("expected an object of names, got " + detail::DescribeValue(value));
+        std::map<std::string, T, C, A> items;
+        for (const auto& item : value.items()) ReadField(item.value(), items[item.key()], context);
+        out = std::move(items);
     }
 };
 

@@ -72,6 +72,11 @@ std::string AssetFile::ReadBytes() const {
     return bytes.str();
 }
 
+const nlohmann::json& AssetFile::Json() const {
+    if (json == nullptr) throw SceneError(path.string() + ": expected a .json file");
+    return *json;
+}
+
 Object* Resources::LoadObject(const std::type_info& type, std::string_view name) {
     AssetMap& assets = Assets();
     if (auto it = assets.find(std::pair{std::type_index(type), std::string(name)}); it != assets.end()) {

@@ -29,6 +29,8 @@ struct AssetFile {
     std::filesystem::path path;  // the file found
     const nlohmann::json* json;  // its contents when it is a .json file, else null
     std::string ReadBytes() const;
+    // Its contents, for an asset that must be JSON; otherwise throws SceneError.
+    const nlohmann::json& Json() const;
 };
 
 // The contents of a text file (any extension but .json, or a .json file read as text).

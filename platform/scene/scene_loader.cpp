@@ -23,6 +23,9 @@ using nlohmann::json;
 
 constexpr const char* kHolderName = "(loading)";
 constexpr std::size_t kMaxPrefabNesting = 16;
+// Objects inside one another, prefabs included: the loader and much of the engine walk a hierarchy
+// by recursion.
+constexpr int kMaxObjectNesting = 100;
 
 // Where a piece of data comes from and where its relative paths resolve.
 struct Frame {
@@ -33,6 +36,22 @@ struct Frame {
 };
 
 class Builder;
+
+// One more level of objects inside one another while it lives; past kMaxObjectNesting it fails.
+class NestingLevel {
+  public:
+    NestingLevel(int& depth, const BindContext& context) : depth_(depth) {
+        if (depth_ >= kMaxObjectNesting)
+            context.Fail("objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels");
+        ++depth_;
+    }
+    ~NestingLevel() { --depth_; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+  private:
+    int& depth_;
+};
 
 class LoaderContext final : public BindContext {
   public:
@@ -114,6 +133,7 @@ class Builder {
     std::vector<PendingField> pending_;
     std::map<std::string, std::unique_ptr<json>, std::less<>> prefabs_;
     std::vector<std::string> prefabChain_;
+    int nesting_ = 0;  // objects being built, one inside the other
 };
 
 GameObject& LoaderContext::ResolveObject(std::string_view path) const {
@@ -144,6 +164,7 @@ GameObject& Builder::BuildObject(const json& data, Transform& parent, Frame fram
     if (data.contains("prefab")) return BuildPrefabInstance(data, parent, frame, path);
 
     const LoaderContext context(*this, frame, path);
+    const NestingLevel level(nesting_, context);
     CheckKeys(data, {"name", "tag", "layer", "active", "transform", "components", "children"}, context);
     GameObject& object = GameObject::Create(name);
     object.transform().SetParent(&parent, false);
@@ -190,6 +211,7 @@ GameObject& Builder::BuildPrefabInstance(const json& data, Transform& parent, co
     ApplyProperties(root, data, context);
     if (data.contains("components")) AddComponents(root, data.at("components"), outer, path);
     if (data.contains("children")) {
+        const NestingLevel level(nesting_, context);
         for (const json& child : detail::CheckArray(data.at("children"), context)) {
             BuildObject(child, root.transform(), outer, path);
         }

@@ -196,7 +196,7 @@ void Queue(const Key& key, const std::shared_ptr<AsyncOperation>& operation) {
         Request request = Resolve(key);
         request.operation = operation;
         TheState().requests.push_back(std::move(request));
-    } catch (const SceneError& error) {
+    } catch (const std::exception& error) {
         Debug::LogError(error.what());
         Finish(operation.get(), true);
     }
@@ -207,7 +207,7 @@ void Queue(const Key& key, const std::shared_ptr<AsyncOperation>& operation) {
 int SceneManager::sceneCountInBuildSettings() {
     try {
         return static_cast<int>(Names().size());
-    } catch (const SceneError& error) {
+    } catch (const std::exception& error) {
         Debug::LogError(error.what());
         return 0;
     }
@@ -216,7 +216,7 @@ int SceneManager::sceneCountInBuildSettings() {
 std::optional<std::string> SceneManager::SceneNameAt(int buildIndex) {
     try {
         return Resolve(buildIndex).name;
-    } catch (const SceneError&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

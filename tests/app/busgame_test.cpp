@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/nested_json.h"
+
 namespace {
 
 struct Outcome {
@@ -106,6 +108,25 @@ TEST_F(Busgame, FailuresExitNonZeroWithTheReason) {
         EXPECT_EQ(outcome.exitCode, c.exitCode) << c.arguments << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(c.expected), std::string::npos) << c.arguments << "\n"
                                                                       << outcome.output;
+    }
+}
+
+TEST_F(Busgame, DeepNestingInTheFirstSceneExitsNonZeroNamingTheFile) {
+    const std::string scenes[] = {
+        R"({"objects": [{"name": "A", "components": [{"type": "Text", "text": )" +
+            testing_support::NestedArrays(100'000) + "}]}]}",
+        R"({"objects": [)" + testing_support::NestedChildren(20'000) + "]}",
+    };
+    const std::filesystem::path assets = dataDir / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    std::ofstream(assets / "scenes" / "build.json") << R"({"scenes": ["Main"]})";
+    for (const std::string& scene : scenes) {
+        std::ofstream(assets / "scenes" / "Main.json", std::ios::trunc) << scene;
+        const Outcome outcome =
+            RunBusgame("--frames 1 --assets " + assets.string() + " --data-dir " + dataDir.string());
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+        EXPECT_NE(outcome.output.find("Main.json:1:"), std::string::npos) << outcome.output;
+        EXPECT_NE(outcome.output.find("nested deeper than 128 levels"), std::string::npos) << outcome.output;
     }
 }
 

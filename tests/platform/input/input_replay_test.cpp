@@ -17,6 +17,7 @@
 #include "platform/input/replay_input_source.h"
 #include "platform/input/scripted_input_source.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/nested_json.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ TEST_F(InputReplay, ABadRecordingIsRefusedWithTheLineAndTheFault) {
         {"", ": empty file"},
         {"{\"format\":\"other\"}\n" + good, ":1: not an input recording"},
         {"{\"format\":\"busgame-input\",\"version\":2}\n", ":1: unsupported input recording version 2"},
-        {header + "{\"frame\":0,\n", ":2: not JSON"},
+        {header + "{\"frame\":0,\n", ":2: column 12: malformed JSON"},
         {header + good +
              R"({"frame":2,"dt":0.02,"keys":[],"buttons":0,"mouse":[0,0],"touches":[],"accel":[0,0,0]})",
          ":3: frame 2 where frame 1 was due"},
@@ -242,6 +243,17 @@ TEST_F(InputReplay, ABadRecordingIsRefusedWithTheLineAndTheFault) {
         {header +
              R"({"frame":0,"dt":0.02,"keys":[],"buttons":0,"mouse":[0,0],"touches":[{"id":1.5,"x":0,"y":0}],"accel":[0,0,0]})",
          ":2: expected an integer"},
+        {"{\"format\":1,\"version\":1}\n" + good, ":1: not an input recording"},
+        {"{\"format\":\"busgame-input\",\"version\":[1]}\n", ":1: unsupported input recording version"},
+        {header + R"({"frame":0,"dt":-0.5,"keys":[],"buttons":0,"mouse":[0,0],"touches":[],"accel":[0,0,0]})",
+         ":2: \"dt\" must be from 0 to 60 seconds"},
+        {header + R"({"frame":0,"dt":1e30,"keys":[],"buttons":0,"mouse":[0,0],"touches":[],"accel":[0,0,0]})",
+         ":2: \"dt\" must be from 0 to 60 seconds"},
+        {header +
+             R"({"frame":0,"dt":0.02,"keys":[],"buttons":0,"mouse":[0,1e39],"touches":[],"accel":[0,0,0]})",
+         ":2: expected a number in the range of a float"},
+        {header + R"({"frame":0,"dt":0.02,"keys":)" + testing_support::NestedArrays(100'000) + "}",
+         ":2: column 156: nested deeper than 128 levels"},
     };
     for (const auto& [text, expected] : cases) {
         const auto path = Path("bad.jsonl");

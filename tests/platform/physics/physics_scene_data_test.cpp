@@ -137,6 +137,15 @@ TEST_F(PhysicsSceneData, BadDataNamesTheFileAndTheObject) {
         {R"({"objects": [{"name": "Mat", "components": [{"type": "BoxCollider", "sharedMaterial": "Misspelt"}]}]})",
          {"object 'Mat'", "BoxCollider.sharedMaterial", "'Misspelt'"},
          "Misspelt.json: unknown key 'frction'"},
+        {R"({"objects": [{"name": "Mat", "components": [{"type": "BoxCollider", "sharedMaterial": "Overflow"}]}]})",
+         {"object 'Mat'", "BoxCollider.sharedMaterial", "'Overflow'"},
+         "Overflow.json:1:16: a number past the range of a double"},
+        {R"({"objects": [{"name": "Field", "components": [{"type": "TerrainCollider", "terrainData": "Terrains/Tiny"}]}]})",
+         {"object 'Field'", "TerrainCollider.terrainData", "'Terrains/Tiny'"},
+         "Tiny.json: \"size\": expected sides from 0.01 to 100000 m"},
+        {R"({"objects": [{"name": "Field", "components": [{"type": "Terrain", "terrainData": "Terrains/HugeResolution"}]}]})",
+         {"object 'Field'", "Terrain.terrainData", "'Terrains/HugeResolution'"},
+         "HugeResolution.json: \"heightmapResolution\": expected a whole number, got a number"},
     };
     const auto file =
         std::filesystem::temp_directory_path() /

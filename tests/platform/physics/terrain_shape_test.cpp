@@ -98,4 +98,10 @@ TEST_F(TerrainShapeTest, ReportsNothingBeyondTheClosestFractionSoFar) {
     EXPECT_TRUE(ours.Raycast(from, to, hit->fraction + 1e-3f, true));
 }
 
+// A ray whose length overflows a float gives no cell to start from (the clang preset stops at a
+// cast of that non-number to a cell index).
+TEST_F(TerrainShapeTest, ARayLongerThanAFloatHoldsMissesWithoutHarm) {
+    EXPECT_FALSE(ours.Raycast(btVector3(3e38f, 0.5f, 0.2f), btVector3(-3e38f, 0.5f, 0.2f), 1.0f, false));
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/physics/terrain.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/physics/terrain_collider.h"
 #include "platform/physics/terrain_data.h"
@@ -59,6 +61,17 @@ TEST_F(TerrainTest, AMissingOrMalformedFileIsAnErrorNamingIt) {
     EXPECT_FALSE(malformed.data);
     EXPECT_NE(malformed.error.find("heights"), std::string::npos) << malformed.error;
     std::filesystem::remove(bad);
+}
+
+TEST_F(TerrainTest, PointsPastTheNumbersReadTheNearestEdge) {
+    const auto loaded = TerrainData::Load(Fixture("small_terrain.json"));
+    ASSERT_TRUE(loaded.data) << loaded.error;
+    const TerrainData& data = *loaded.data;
+    EXPECT_EQ(data.GetInterpolatedHeight(std::nanf(""), 0.75f), data.GetInterpolatedHeight(0.0f, 0.75f));
+    EXPECT_EQ(data.GetInterpolatedHeight(0.5f, -std::numeric_limits<float>::infinity()),
+              data.GetInterpolatedHeight(0.5f, 0.0f));
+    EXPECT_EQ(data.GetInterpolatedHeight(0.5f, std::numeric_limits<float>::infinity()),
+              data.GetInterpolatedHeight(0.5f, 1.0f));
 }
 
 TEST_F(TerrainTest, ARayFindsTheGroundAndABoxComesToRestOnIt) {

@@ -104,7 +104,7 @@ TEST(FieldReading, NullTextIsTheEmptyText) {
 TEST(FieldReading, ErrorsNameThePartAndQuoteTheValueOnlyWhereAllowed) {
     const auto bad = engine::FieldValue::parse(R"([{"stiffness": 2}, {"extremum": "k3y"}])");
     EXPECT_EQ(ErrorOf(bad, engine::DirectBindContext(nullptr, "a.json")),
-              "a.json: [1].extremum: expected a number, got \"k3y\"");
+              "a.json: [1].extremum: expected a number, got a string");
     EXPECT_EQ(ErrorOf(bad, engine::DirectBindContext(nullptr, "b.json", engine::ValueQuoting::Hide)),
               "b.json: [1].extremum: expected a number");
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/scene_loader.h"
 #include "tests/platform/scene/test_components.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/nested_json.h"
 
 namespace scene_test {
 namespace {
@@ -100,13 +101,13 @@ TEST_F(SceneLoaderTest, BadInputFailsWithTheFileAndObjectAndLeavesNothing) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "partner": "A"}]}]})",
          {"object 'A', Probe.partner", "no Recorder on 'A'"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "seven"}]}]})",
-         {"Probe.count", "expected a whole number, got \"seven\""}},
+         {"Probe.count", "expected a whole number, got a string"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mode": "Sideways"}]}]})",
          {"Probe.mode", "'Sideways' is not a member of Mode"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mode": 2147483648}]}]})",
-         {"Probe.mode: expected a whole number in range"}},
+         {"Probe.mode: expected a whole number from -2147483648 to 2147483647"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "curve": {"stiffness": "x"}}]}]})",
-         {"Probe.curve: stiffness: expected a number, got \"x\""}},
+         {"Probe.curve: stiffness: expected a number, got a string"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "levels": [1, true]}]}]})",
          {"Probe.levels: [1]: expected a whole number, got true"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}, {"type": "Clickable",
@@ -125,6 +126,10 @@ TEST_F(SceneLoaderTest, BadInputFailsWithTheFileAndObjectAndLeavesNothing) {
          {"BadRef.json: object 'Holder/BadRef', Probe.target", "no object at path 'Missing'",
           "(prefab 'BadRef' at 'Holder/BadRef' in "}},
         {R"({"objects": [{"prefab": "Loop"}]})", {"the prefab 'Loop' contains itself"}},
+        {"{\"objects\": [{\"name\": \"A\",\n \"components\": [{\"type\": \"Probe\", \"count\": 1e309}]}]}",
+         {":2:44: a number past the range of a double"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": [[["secret"]]]}]}]})",
+         {"object 'A', Probe.count: expected a whole number, got an array of 1"}},
     };
     GameObject::Create("Bystander").AddComponent<Recorder>();
     const std::size_t scenes = engine::SceneRegistry::LoadedScenes().size();
@@ -147,6 +152,52 @@ TEST_F(SceneLoaderTest, BadInputFailsWithTheFileAndObjectAndLeavesNothing) {
     }
     EXPECT_EQ(Journal(), std::vector<std::string>{}) << "no callback runs for a scene that fails";
     EXPECT_EQ(harness.Find("Bystander").scene().name(), engine::SceneRegistry::GetActiveScene().name());
+}
+
+TEST_F(SceneLoaderTest, DeepNestingIsAnErrorNamingTheFileNotACrash) {
+    struct Case {
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": )" +
+             testing_support::NestedArrays(100'000) + "}]}]}",
+         ":1:193: nested deeper than 128 levels"},
+        {R"({"objects": [)" + testing_support::NestedChildren(20'000) + "]}",
+         ":1:1715: nested deeper than 128 levels"},
+    };
+    for (const Case& c : cases) {
+        const auto file = Write("deep.json", c.text);
+        try {
+            engine::SceneLoader::Load(file, "deep");
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::SceneError& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string() + c.expected), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+TEST_F(SceneLoaderTest, ObjectsNestAtMostAHundredDeepAcrossPrefabs) {
+    // Fifteen prefabs, each seven objects deep with the next one at the bottom: no file is deep, the
+    // whole is.
+    harness.UseAssets(directory);
+    std::filesystem::create_directories(directory / "prefabs");
+    for (int level = 0; level < 15; ++level) {
+        std::string inner =
+            level + 1 < 15 ? R"({"prefab": "Level)" + std::to_string(level + 1) + "\"}" : "{}";
+        for (int depth = 0; depth < 7; ++depth) inner = R"({"name": "Part", "children": [)" + inner + "]}";
+        Write("prefabs/Level" + std::to_string(level) + ".json", inner);
+    }
+    const auto file = Write("chain.json", R"({"objects": [{"prefab": "Level0"}]})");
+    try {
+        engine::SceneLoader::Load(file, "chain");
+        ADD_FAILURE() << "loaded";
+    } catch (const engine::SceneError& error) {
+        EXPECT_NE(std::string(error.what()).find("objects nest deeper than 100 levels"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(engine::Object::FindObjectsOfType<GameObject>(true).size(), 0u);
 }
 
 }  // namespace

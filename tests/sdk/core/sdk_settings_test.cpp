@@ -12,6 +12,7 @@
 #include "platform/scene/asset_paths.h"
 #include "platform/scene/resources.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/nested_json.h"
 
 namespace {
 
@@ -275,7 +276,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"{\"facebookClientToken\": \"s3cr3t\x01\"}", "SDKSettings.json:1:"},
         BadFile{"{\"facebookClientToken\": \"s3cr3t\\q\"}", "SDKSettings.json:1:"},
         // An enum's number must fit its 32 bits.
-        BadFile{R"({"adjustLogLevel": 4294967299})", ": adjustLogLevel: "}));
+        BadFile{R"({"adjustLogLevel": 4294967299})", ": adjustLogLevel: "},
+        BadFile{R"({"retryDelay": 1e309, "x": "s3cr3t"})",
+                "SDKSettings.json:1:16: a number past the range"}));
+
+TEST(SDKSettingsDeepFile, IsRefusedAtTheNestingLimitNotACrash) {
+    const std::string deep = R"({"appTrackEvents": )" + testing_support::NestedArrays(100'000) + "}";
+    const auto result = SDKSettings::Parse(deep, "SDKSettings.json");
+    EXPECT_FALSE(result.settings);
+    EXPECT_NE(result.error.find("SDKSettings.json:1:147: nested deeper than 128 levels"), std::string::npos)
+        << result.error;
+}
 
 // Remote overrides: what the key-value store holds under "AppOpenFollow" / "VantoCountdown" before
 // RemoteConfigsUpdate, and what the fields and the log show after it.

@@ -21,6 +21,13 @@ using engine::Yield;
 
 namespace {
 
+// The running thread, read afresh through a call the optimiser cannot see into: clang counts
+// pthread_self as a pure function and would reuse, after a co_await, the thread read before it.
+std::thread::id CurrentThread() {
+    static std::thread::id (*volatile read)() = [] { return std::this_thread::get_id(); };
+    return read();
+}
+
 enum class Ending { Value, Throw, Cancel };
 
 Task<int> End(Ending ending, bool waits) {
@@ -196,9 +203,9 @@ TEST_F(TaskTest, TaskStartedAndDroppedOnAnotherThreadResumesOnTheMainThread) {
     std::atomic<bool> done{false};
     auto body = [](std::thread::id* started, std::thread::id* resumed,
                    std::atomic<bool>* finished) -> Task<> {
-        *started = std::this_thread::get_id();
+        *started = CurrentThread();
         co_await Yield();
-        *resumed = std::this_thread::get_id();
+        *resumed = CurrentThread();
         finished->store(true);
     };
     std::thread worker([&] { body(&startedOn, &resumedOn, &done).Forget(); });
