@@ -24,6 +24,7 @@
 #include "platform/core/math/vector3.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/physics/wheel_holding.h"
 
 namespace engine {
 class Collider;
@@ -143,6 +144,7 @@ class PhysicsWorld {
     void SyncTransforms();
     void WriteBack();
     void SimulateWheels(Rigidbody& body, float dt);
+    void ApplyHolding(btRigidBody& rigid, float dt);  // shared among the held wheels SimulateWheels found
 
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_{&config_};
@@ -156,6 +158,8 @@ class PhysicsWorld {
     bool dirty_ = false;
     ContactTracker contacts_;
     std::vector<btCollisionObject*> wheelRayObjects_;  // reused by every body's wheels
+    std::vector<HeldContact> heldContacts_;            // likewise: a body's held wheels
+    std::vector<btRigidBody*> heldGrounds_;            // and the moving body under each, or null
 };
 
 }  // namespace engine::detail

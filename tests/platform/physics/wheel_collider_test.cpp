@@ -193,7 +193,7 @@ TEST_F(WheelColliderTest, AScriptedDriveEndsInTheStoredState) {
         const engine::Quaternion q = object->transform().rotation();
         for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
     }
-    constexpr std::uint64_t kStored = 0xdceb7f83a8b1d3caull;
+    constexpr std::uint64_t kStored = 0xaa77cbd4b1ee08b3ull;
     if (hash != kStored)
         std::printf("scripted drive hash: 0x%016llxull\n", static_cast<unsigned long long>(hash));
     EXPECT_EQ(hash, kStored);
