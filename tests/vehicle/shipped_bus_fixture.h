@@ -54,10 +54,7 @@ class ShippedBusTest : public BusTest {
         }
         return t;
     }
-    float Heading() const {
-        const engine::Vector3 f = bus_->transform().forward();
-        return std::atan2(f.x, f.z) * 57.29578f;
-    }
+    float Heading() const { return HeadingOf(bus_->transform()); }
     // m/s along the bus's own forward axis.
     float ForwardSpeed() const {
         return bus_->transform().InverseTransformDirection(car_->rigid->velocity()).z;
