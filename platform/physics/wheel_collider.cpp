@@ -208,8 +208,9 @@ void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
                         other == nullptr
                             ? btVector3(0, 0, 0)
                             : other->getVelocityInLocalPoint(ToBt(at) - other->getCenterOfMassPosition());
-                    heldContacts_.push_back({ToBt(at - com), ToBt(forward), onGround.dot(ToBt(forward)),
-                                             result.forwardForce, result.holdLow, result.holdHigh});
+                    heldContacts_.push_back({ToBt(at - com), ToBt(forward), ToBt(n),
+                                             onGround.dot(ToBt(forward)), result.forwardForce, result.holdLow,
+                                             result.holdHigh});
                     heldGrounds_.push_back(other);
                 }
                 wheel.hit_ = {ground.point,   n, forward, side, load, result.forwardSlip, result.sidewaysSlip,

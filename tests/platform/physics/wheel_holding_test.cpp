@@ -27,27 +27,29 @@ BodyResponse CreepingBody() {
     return body;
 }
 
-// The rear pair, each already pushing what its own quarter of the mass needs.
+// The rear pair on level ground, each already pushing what its own quarter of the mass needs.
 std::array<HeldContact, 2> RearPair(btScalar high, btScalar groundSpeed = 0) {
     const btScalar quarter = -kCreep * kMass / 4 / kDt;
-    HeldContact left{{-1.1f, -0.7f, -3.5f}, {0, 0, 1}, groundSpeed, quarter, -high, high};
+    HeldContact left{{-1.1f, -0.7f, -3.5f}, {0, 0, 1}, {0, 1, 0}, groundSpeed, quarter, -high, high};
     HeldContact right = left;
     right.arm.setX(1.1f);
     return {left, right};
 }
 
-// The contacts' speeds along the road once the extras are applied, as Bullet would integrate them.
+// The contacts' speeds along the road once the extras are applied: the body slides and turns about
+// the vertical (its inertia there m (x^2 + z^2) / 12) as the extras push it.
 std::array<btScalar, 2> SpeedsAfter(const BodyResponse& body, const std::array<HeldContact, 2>& contacts) {
-    btVector3 linear = body.linear, angular = body.angular;
+    btVector3 linear = body.linear;
+    btScalar turn = body.angular.y();
     for (const HeldContact& c : contacts) {
-        const btVector3 impulse = c.direction * (c.extra * kDt);
-        linear += impulse * body.inverseMass;
-        angular += body.inverseInertia * c.arm.cross(impulse);
+        linear += c.direction * (c.extra * kDt * body.inverseMass);
+        turn += body.inverseInertia[1][1] * c.arm.cross(c.direction).y() * c.extra * kDt;
     }
     std::array<btScalar, 2> speeds{};
-    for (std::size_t i = 0; i < contacts.size(); ++i)
-        speeds[i] =
-            contacts[i].direction.dot(linear + angular.cross(contacts[i].arm)) - contacts[i].groundSpeed;
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        const HeldContact& c = contacts[i];
+        speeds[i] = c.direction.dot(linear) + turn * c.arm.cross(c.direction).y() - c.groundSpeed;
+    }
     return speeds;
 }
 
@@ -89,12 +91,46 @@ TEST(WheelHolding, HeldWheelsShareTheBodysNeedWithinTheirLimits) {
             EXPECT_NEAR(contacts[0].extra, 0.0f, 1e-2f);
             EXPECT_NEAR(contacts[1].extra, 0.0f, 1e-2f);
         } else if (c.leftStill && c.rightStill) {
-            // Half each: 2 e dt (1 / m + y^2 / Ixx) cancels the creep, the pitch of pushes below the
-            // centre give taking part.
-            const btScalar y = contacts[0].arm.y(), ixx = 1 / body.inverseInertia[0][0];
-            const btScalar half = -kCreep / (2 * kDt * (1 / kMass + y * y / ixx));
-            EXPECT_NEAR(contacts[0].extra, half, 1.0f);
-            EXPECT_NEAR(contacts[1].extra, half, 1.0f);
+            // The pair takes what is left of the body's momentum, m v / dt, half each.
+            EXPECT_NEAR(contacts[0].extra, -kCreep * kMass / 2 / kDt, 0.5f);
+            EXPECT_NEAR(contacts[1].extra, -kCreep * kMass / 2 / kDt, 0.5f);
+        }
+    }
+}
+
+// Four held wheels: more holds than the body has ways to move in the plane. The body stops at
+// every contact and the wheels share the need without pushing against each other (which would only
+// tilt the body): their forces add up to the body's momentum with nothing cancelled. Straight, each
+// takes a quarter; with the front pair steered, whose push would also shove the body sideways, the
+// rear pair takes it all.
+TEST(WheelHolding, FourHeldWheelsShareTheNeedWithoutFightingEachOther) {
+    for (const float steer : {0.0f, 15.0f}) {
+        SCOPED_TRACE(steer);
+        const BodyResponse body = CreepingBody();
+        const btVector3 front = btVector3(0, 0, 1).rotate({0, 1, 0}, steer * SIMD_RADS_PER_DEG);
+        const btScalar quarter = -kCreep * kMass / 4 / kDt;
+        std::array<HeldContact, 4> contacts{{
+            {{-1.1f, -0.68f, 3.5f}, front, {0, 1, 0}, 0, quarter, -10000, 10000},
+            {{1.1f, -0.68f, 3.5f}, front, {0, 1, 0}, 0, quarter, -10000, 10000},
+            {{-1.1f, -0.71f, -3.5f}, {0, 0, 1}, {0, 1, 0}, 0, quarter, -10000, 10000},
+            {{1.1f, -0.71f, -3.5f}, {0, 0, 1}, {0, 1, 0}, 0, quarter, -10000, 10000},
+        }};
+        engine::detail::ShareHolding(body, kDt, contacts);
+        btVector3 linear = body.linear, net(0, 0, 0);
+        btScalar turn = 0, pushed = 0;
+        for (const HeldContact& c : contacts) {
+            linear += c.direction * (c.extra * kDt / kMass);
+            turn += body.inverseInertia[1][1] * c.arm.cross(c.direction).y() * c.extra * kDt;
+            net += c.direction * c.extra;
+            pushed += btFabs(c.extra);
+        }
+        EXPECT_NEAR(linear.length(), 0.0f, 1e-6f);  // stopped: no slide
+        EXPECT_NEAR(turn, 0.0f, 1e-6f);             // and no turn
+        const btScalar need = -kCreep * kMass / kDt;
+        EXPECT_NEAR(net.length(), need, 0.5f);
+        EXPECT_LT(pushed, 1.001f * need);
+        if (steer == 0.0f) {
+            for (const HeldContact& c : contacts) EXPECT_NEAR(c.extra, need / 4, 0.5f);
         }
     }
 }
