@@ -46,12 +46,9 @@ class BusStopTest : public ShippedBusTest, public ::testing::WithParamInterface<
     void SetUp() override {
         ShippedBusTest::SetUp();
         if (IsSkipped()) return;
-        LoadTestGround();
-        LoadBus({0, 0.2f, 0});
-        ASSERT_NE(car_, nullptr);
+        StartOnTestGround();
+        if (HasFatalFailure()) return;
         car_->autoReverse = false;  // so the pedal keeps braking once the bus stands
-        RunSeconds(2.5f);
-        ASSERT_TRUE(car_->engineRunning);
     }
 };
 

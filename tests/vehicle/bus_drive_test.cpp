@@ -16,12 +16,7 @@ class BusDriveTest : public ShippedBusTest {
   protected:
     void SetUp() override {
         ShippedBusTest::SetUp();
-        if (IsSkipped()) return;
-        LoadTestGround();
-        LoadBus({0, 0.2f, 0});
-        ASSERT_NE(car_, nullptr);
-        RunSeconds(2.5f);  // the engine starts on its own
-        ASSERT_TRUE(car_->engineRunning);
+        if (!IsSkipped()) StartOnTestGround();
     }
 };
 

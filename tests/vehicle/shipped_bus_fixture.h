@@ -32,7 +32,14 @@ class ShippedBusTest : public BusTest {
         bus_->transform().SetPositionAndRotation(position, rotation);
         car_ = bus_->GetComponent<vehicle::VehCarController>().get();
     }
-    static void LoadTestGround() { engine::SceneLoader::InstantiatePrefab("VehTestGround"); }
+    // The bus on the shipped test ground, its engine started by itself and settled.
+    void StartOnTestGround() {
+        engine::SceneLoader::InstantiatePrefab("VehTestGround");
+        LoadBus({0, 0.2f, 0});
+        ASSERT_NE(car_, nullptr);
+        RunSeconds(2.5f);
+        ASSERT_TRUE(car_->engineRunning);
+    }
     // A long slope of `grade` (rise over run) through the origin, rising towards +z; its tilt.
     static engine::Quaternion MakeSlope(float grade) {
         const engine::Quaternion tilt = engine::Quaternion::Euler(-std::atan(grade) * 57.29578f, 0, 0);
