@@ -1,7 +1,8 @@
 // One four-wheel car on a terrain with a few static obstacles, stepped through our physics (sync,
 // wheels, Bullet, write-back, contact messages) against a plain Bullet world holding the same
-// bodies without wheels, in the same run. A third case runs whole headless frames of a scripted
-// drive; its "sim_seconds" rate is the simulated-to-real speed-up.
+// bodies without wheels, in the same run; a second car case brakes to a stop halfway through each
+// lap and stands on its brakes. Another case runs whole headless frames of a scripted drive; its
+// "sim_seconds" rate is the simulated-to-real speed-up.
 //
 // Every case replays laps of kLapSteps steps from a freshly built scene (built with the clock
 // stopped), so what is measured does not depend on how many iterations the library picks: run on,
@@ -173,6 +174,24 @@ void BM_PhysicsStepFourWheelCar(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhysicsStepFourWheelCar);
+
+// The same laps braked from halfway: the car stops at its brakes' rate and stands on them, kept
+// awake as a bus waiting with its engine running is, so the brake's solve with the tyre and the
+// standing body's holding are measured on top of the drive.
+void BM_PhysicsStepFourWheelCarBraking(benchmark::State& state) {
+    std::unique_ptr<Scene> scene;
+    int step = 0;
+    for (auto _ : state) {
+        const physics_test::TestCar& car = Lap(state, scene, step).car;
+        const bool braking = step > kLapSteps / 2;
+        car.Drive(braking ? 0.0f : 1500.0f);
+        car.Brake(braking ? 3000.0f : 0.0f);
+        car.Steer(15.0f * std::sin(step * 0.01f));
+        car.body->WakeUp();
+        engine::Physics::Simulate(kStep);
+    }
+}
+BENCHMARK(BM_PhysicsStepFourWheelCarBraking);
 
 // Drives the car from FixedUpdate, as the game's controller does.
 class Driver final : public engine::MonoBehaviour {

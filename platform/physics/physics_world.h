@@ -25,6 +25,7 @@
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/physics/wheel_holding.h"
 
 namespace engine {
 class Collider;
@@ -162,6 +163,7 @@ class PhysicsWorld {
     void SyncTransforms();
     void WriteBack();
     void SimulateWheels(Rigidbody& body, float dt);
+    void ApplyHolding(btRigidBody& rigid, float dt);  // shared among the held wheels SimulateWheels found
 
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_{&config_};
@@ -175,6 +177,8 @@ class PhysicsWorld {
     bool dirty_ = false;
     ContactTracker contacts_;
     std::vector<btCollisionObject*> wheelRayObjects_;  // reused by every body's wheels
+    std::vector<HeldContact> heldContacts_;            // likewise: a body's held wheels
+    std::vector<btRigidBody*> heldGrounds_;            // and the moving body under each, or null
 };
 
 }  // namespace engine::detail

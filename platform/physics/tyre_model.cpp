@@ -132,71 +132,128 @@ float StepFreeSpin(const WheelState& wheel, float dt) {
     return spin;
 }
 
-WheelResult StepWheel(const WheelState& wheel, const ContactState& contact, float dt) {
-    const float inertia = std::max(wheel.inertia, 1e-4f);
-    const float radius = std::max(wheel.radius, 1e-3f);
-    const float mass = std::max(contact.massShare, 1e-3f);
-    const float load = std::max(contact.load, 0.0f);
+namespace {
 
-    // Motor and damping first (damping implicit, so any rate is stable), then the brake, which
-    // can hold the wheel at zero but never turn it backwards.
-    float spin = (wheel.spin + dt * wheel.motorTorque / inertia) /
-                 (1.0f + dt * std::max(wheel.dampingRate, 0.0f) / inertia);
-    const float brake = std::fabs(wheel.brakeTorque) * dt / inertia;
-    const bool locked = std::fabs(spin) <= brake;
-    const float brakeLeft = locked ? brake - std::fabs(spin) : 0.0f;
-    spin = locked ? 0.0f : spin - SignOf(spin) * brake;
+// What every way the brake can go shares within one step.
+struct Step {
+    float dt;
+    float inertia, radius, mass, load;
+    const ContactState& contact;
+    float forwardPeak, sidewaysPeak;
+    bool slow;  // slow enough for the tyre to stick
 
-    // A locked wheel is part of the body; a free one lets the tyre spin it as well.
-    const float forwardMobility = locked ? dt / mass : dt * (radius * radius / inertia + 1.0f / mass);
-    const float sidewaysMobility = dt / mass;
-    const float forwardU0 = spin * radius - contact.forwardSpeed;
-    const float sidewaysU0 = contact.sidewaysSpeed;
-    const float forwardPeak = contact.forward.Peak() * load;
-    const float sidewaysPeak = contact.sideways.Peak() * load;
-    auto circle = [&](float fx, float fy) {
+    // The spin (rad/s) a forward tyre force takes off the wheel in the step.
+    float Reaction(float forwardForce) const { return forwardForce * radius * dt / inertia; }
+    // How far a force pair is into the friction circle of the peak grips (1 on it).
+    float Circle(float fx, float fy) const {
         const float nx = forwardPeak > 0.0f ? fx / forwardPeak : (fx != 0.0f ? INFINITY : 0.0f);
         const float ny = sidewaysPeak > 0.0f ? fy / sidewaysPeak : (fy != 0.0f ? INFINITY : 0.0f);
         return std::sqrt(nx * nx + ny * ny);
-    };
+    }
+};
+
+// The tyre's forces with the wheel either turning from `spin` (whatever the brake takes already
+// taken off) or, when `held`, kept still by the brake so that it moves with the body.
+WheelResult SolveTyre(const Step& step, float spin, bool held) {
+    const float dt = step.dt;
+    const float wheelSpin = held ? 0.0f : spin;
+    const float forwardMobility =
+        held ? dt / step.mass : dt * (step.radius * step.radius / step.inertia + 1.0f / step.mass);
+    const float sidewaysMobility = dt / step.mass;
+    const float forwardU0 = wheelSpin * step.radius - step.contact.forwardSpeed;
+    const float sidewaysU0 = step.contact.sidewaysSpeed;
 
     WheelResult result;
-    const bool slow = std::max({std::fabs(contact.forwardSpeed), std::fabs(spin * radius),
-                                std::fabs(contact.sidewaysSpeed)}) < kStickSpeed;
     float fx = forwardU0 / forwardMobility;
     float fy = sidewaysU0 / sidewaysMobility;
-    if (slow && circle(fx, fy) <= 1.0f) {
+    if (step.slow && step.Circle(fx, fy) <= 1.0f) {
         result.sticking = true;
     } else {
-        fx = SolveSlidingAxis(Axis::Forward, forwardU0, contact.forwardSpeed, forwardMobility, load,
-                              contact.forward)
+        fx = SolveSlidingAxis(Axis::Forward, forwardU0, step.contact.forwardSpeed, forwardMobility, step.load,
+                              step.contact.forward)
                  .force;
-        fy = SolveSlidingAxis(Axis::Sideways, sidewaysU0, contact.forwardSpeed, sidewaysMobility, load,
-                              contact.sideways)
+        fy = SolveSlidingAxis(Axis::Sideways, sidewaysU0, step.contact.forwardSpeed, sidewaysMobility,
+                              step.load, step.contact.sideways)
                  .force;
-        const float combined = circle(fx, fy);
+        const float combined = step.Circle(fx, fy);
         if (combined > 1.0f) {
             fx /= combined;
             fy /= combined;
         }
     }
-
-    // The tyre's reaction turns the wheel; a locked wheel turns only once it beats the brake.
-    const float reaction = fx * radius * dt / inertia;
-    if (locked)
-        spin =
-            std::fabs(reaction) <= brakeLeft ? 0.0f : -SignOf(reaction) * (std::fabs(reaction) - brakeLeft);
-    else
-        spin -= reaction;
-
-    const float groundEnd = contact.forwardSpeed + fx * dt / mass;
-    result.spin = spin;
+    result.spin = held ? 0.0f : wheelSpin - step.Reaction(fx);
     result.forwardForce = fx;
     result.sidewaysForce = -fy;
-    result.forwardSlip = result.sticking ? 0.0f : ForwardSlip(spin * radius, groundEnd);
-    result.sidewaysSlip =
-        result.sticking ? 0.0f : SidewaysSlip(contact.sidewaysSpeed - fy * dt / mass, groundEnd);
     return result;
+}
+
+// Slips of the step's end state.
+WheelResult WithSlips(const Step& step, WheelResult result) {
+    if (result.sticking) return result;
+    const float groundEnd = step.contact.forwardSpeed + result.forwardForce * step.dt / step.mass;
+    result.forwardSlip = ForwardSlip(result.spin * step.radius, groundEnd);
+    result.sidewaysSlip =
+        SidewaysSlip(step.contact.sidewaysSpeed + result.sidewaysForce * step.dt / step.mass, groundEnd);
+    return result;
+}
+
+}  // namespace
+
+WheelResult StepWheel(const WheelState& wheel, const ContactState& contact, float dt) {
+    const float inertia = std::max(wheel.inertia, 1e-4f);
+    const float radius = std::max(wheel.radius, 1e-3f);
+    const float load = std::max(contact.load, 0.0f);
+
+    // Motor and damping first (damping implicit, so any rate is stable).
+    const float spin = (wheel.spin + dt * wheel.motorTorque / inertia) /
+                       (1.0f + dt * std::max(wheel.dampingRate, 0.0f) / inertia);
+    const bool slow = std::max({std::fabs(contact.forwardSpeed), std::fabs(spin * radius),
+                                std::fabs(contact.sidewaysSpeed)}) < kStickSpeed;
+    const Step step{dt,
+                    inertia,
+                    radius,
+                    std::max(contact.massShare, 1e-3f),
+                    load,
+                    contact,
+                    contact.forward.Peak() * load,
+                    contact.sideways.Peak() * load,
+                    slow};
+    const float brake = std::fabs(wheel.brakeTorque) * dt / inertia;  // spin it can take off in the step
+    if (!(brake > 0.0f)) return WithSlips(step, SolveTyre(step, spin, false));
+
+    // The brake, the tyre's reaction and the wheel's inertia act together: the brake either holds the
+    // wheel still, passing on whatever the tyre asks up to its torque, or slips and takes its whole
+    // torque off the way the wheel ends up turning. Only one of these is consistent with the tyre's
+    // force while the grip rises with slip; they are tried in turn, the way the wheel turns first.
+    const float way = spin > 0.0f ? 1.0f : (spin < 0.0f ? -1.0f : 0.0f);
+    if (way != 0.0f) {
+        const WheelResult turning = SolveTyre(step, spin - way * brake, false);
+        if (turning.spin * way > 0.0f) return WithSlips(step, turning);
+    }
+    WheelResult held = SolveTyre(step, 0.0f, true);
+    const float asked = spin - step.Reaction(held.forwardForce);  // what the brake must take off
+    const float perSpin = inertia / (radius * dt);                // forward force per rad/s of reaction
+    if (std::fabs(asked) <= brake) {
+        if (held.sticking) {
+            held.held = true;
+            const float fy = -held.sidewaysForce;
+            const float share = step.sidewaysPeak > 0.0f ? fy / step.sidewaysPeak : 0.0f;
+            const float grip = step.forwardPeak * std::sqrt(std::max(1.0f - share * share, 0.0f));
+            held.holdLow = std::max((spin - brake) * perSpin, -grip);
+            held.holdHigh = std::min((spin + brake) * perSpin, grip);
+        }
+        return WithSlips(step, held);
+    }
+    const float slipWay = SignOf(asked);
+    if (slipWay != way) {
+        const WheelResult turning = SolveTyre(step, spin - slipWay * brake, false);
+        if (turning.spin * slipWay > 0.0f) return WithSlips(step, turning);
+    }
+    // Past its grip peak a tyre can ask more of a locked wheel than of a turning one, leaving no
+    // consistent state within the step: the wheel then stays locked and passes on what its brake holds.
+    held.forwardForce = std::clamp(held.forwardForce, (spin - brake) * perSpin, (spin + brake) * perSpin);
+    held.sticking = false;
+    return WithSlips(step, held);
 }
 
 void SprungMasses(std::span<const float> x, std::span<const float> z, float mass, std::span<float> out) {

@@ -16,6 +16,12 @@
 // Friction force per axis = curve.Evaluate(slip) x load, found implicitly with the wheel spin and
 // the body so a step never overshoots zero slip. Below kStickSpeed a wheel holds by static friction
 // (a constraint up to the curve's peak), which keeps a braked vehicle still on a slope.
+//
+// The brake is solved with the tyre and the wheel's inertia, as a clutch between wheel and body:
+// within a step it either holds the wheel still (passing on what the tyre asks, up to its torque)
+// or slips, its whole torque against the way the wheel turns. So a braked wheel never turns faster
+// than the ground under it, never reverses because of its brake, and passes on brake torque / radius
+// down to a standstill.
 
 #include <span>
 
@@ -66,10 +72,17 @@ struct WheelResult {
     float forwardSlip = 0.0f;
     float sidewaysSlip = 0.0f;
     bool sticking = false;  // the contact is held by static friction
+    // The brake holds the wheel still and the tyre sticks. Then holdLow..holdHigh is the forward force
+    // (N, on the body) the wheel could give within both its brake torque and its grip, so that the
+    // body's held wheels can share its holding out among them (wheel_holding.h).
+    bool held = false;
+    float holdLow = 0.0f;
+    float holdHigh = 0.0f;
 };
 // Spin of a wheel without ground contact: torque, damping and brake only.
 float StepFreeSpin(const WheelState& wheel, float dt);
-// A wheel on the ground, alone: the curve regime, or sticking when slow.
+// A wheel on the ground, alone: the curve regime, or sticking when slow. A held wheel's share of
+// the body's mass sizes its sticking force; the body's holding is shared out afterwards.
 WheelResult StepWheel(const WheelState& wheel, const ContactState& contact, float dt);
 
 // The share of `mass` each wheel carries so the shares sum to the mass and balance about the

@@ -11,6 +11,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape_raycast.h"
 #include "platform/physics/tyre_model.h"
+#include "platform/physics/wheel_holding.h"
 #include "platform/scene/reflection.h"
 
 namespace engine {
@@ -202,6 +203,16 @@ void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
                     other->activate();
                     other->applyForce(ToBt(-force), ToBt(at) - other->getCenterOfMassPosition());
                 }
+                if (result.held) {
+                    const btVector3 onGround =
+                        other == nullptr
+                            ? btVector3(0, 0, 0)
+                            : other->getVelocityInLocalPoint(ToBt(at) - other->getCenterOfMassPosition());
+                    heldContacts_.push_back({ToBt(at - com), ToBt(forward), ToBt(n),
+                                             onGround.dot(ToBt(forward)), result.forwardForce, result.holdLow,
+                                             result.holdHigh});
+                    heldGrounds_.push_back(other);
+                }
                 wheel.hit_ = {ground.point,   n, forward, side, load, result.forwardSlip, result.sidewaysSlip,
                               ground.collider};
             } else {
@@ -212,6 +223,30 @@ void PhysicsWorld::SimulateWheels(Rigidbody& body, float dt) {
         }
         wheel.spinAngle_ = Mathf::Repeat(wheel.spinAngle_ + wheel.spin_ * dt * Mathf::Rad2Deg, 360.0f);
     }
+    if (!heldContacts_.empty()) ApplyHolding(rigid, dt);
+}
+
+void PhysicsWorld::ApplyHolding(btRigidBody& rigid, float dt) {
+    // The body as Bullet will integrate it: every force of this step is in its totals by now.
+    BodyResponse body;
+    body.inverseMass = rigid.getInvMass();
+    body.linear = rigid.getLinearVelocity() + rigid.getTotalForce() * (body.inverseMass * dt);
+    body.inverseInertia = rigid.getInvInertiaTensorWorld();
+    body.angular = rigid.getAngularVelocity() + body.inverseInertia * rigid.getTotalTorque() * dt;
+    body.linearFactor = rigid.getLinearFactor();
+    body.angularFactor = rigid.getAngularFactor();
+    ShareHolding(body, dt, heldContacts_);
+    for (std::size_t i = 0; i < heldContacts_.size(); ++i) {
+        const HeldContact& held = heldContacts_[i];
+        if (held.extra == 0) continue;
+        const btVector3 force = held.direction * held.extra;
+        rigid.applyForce(force, held.arm);
+        if (btRigidBody* ground = heldGrounds_[i])
+            ground->applyForce(
+                -force, held.arm + rigid.getCenterOfMassPosition() - ground->getCenterOfMassPosition());
+    }
+    heldContacts_.clear();
+    heldGrounds_.clear();
 }
 
 }  // namespace detail

@@ -7,9 +7,11 @@
 // under its sprung mass (the body's mass shared out over its wheels by their positions).
 //
 // Per step, in order: suspension force along the object's up axis from spring, damper and sprung
-// weight; wheel spin from motorTorque, brakeTorque (which stops the wheel but never turns it
-// backwards), wheelDampingRate and the tyre's reaction; forward and sideways friction from the
-// curves times the load. Tyre and suspension forces act at forceAppPointDistance above the contact.
+// weight; wheel spin from motorTorque, brakeTorque (solved with the tyre: it stops the wheel but
+// never turns it backwards or past the ground's speed), wheelDampingRate and the tyre's reaction;
+// forward and sideways friction from the curves times the load. Tyre and suspension forces act at
+// forceAppPointDistance above the contact. Once every wheel of a body is known, the wheels whose
+// brakes hold them still share the holding of the whole body (wheel_holding.h).
 // The forward direction is the object's forward turned by steerAngle (degrees, positive to the
 // right) about its up axis. The wheel's own scale is not applied.
 

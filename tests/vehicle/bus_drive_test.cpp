@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/reflection.h"
-#include "platform/scene/scene_loader.h"
-#include "tests/vehicle/bus_fixture.h"
+#include "tests/vehicle/shipped_bus_fixture.h"
 
 namespace vehicle_test {
 namespace {
@@ -14,46 +12,12 @@ namespace {
 using engine::KeyCode;
 using engine::Vector3;
 
-class BusDriveTest : public BusTest {
+class BusDriveTest : public ShippedBusTest {
   protected:
     void SetUp() override {
-        BusTest::SetUp();
-        engine::AssetPaths::SetRoot(BUSGAME_ASSET_DIR);
-        for (const char* type : {"Rigidbody", "BoxCollider", "WheelCollider", "TerrainCollider"}) {
-            if (engine::ComponentRegistry::Find(type) == nullptr) {
-                GTEST_SKIP() << "the physics components are not registered for scene data yet (" << type
-                             << ")";
-            }
-        }
-        engine::SceneLoader::InstantiatePrefab("VehTestGround");
-        bus_ = &engine::SceneLoader::InstantiatePrefab("Bus");
-        bus_->transform().SetPosition({0, 0.2f, 0});
-        car_ = bus_->GetComponent<vehicle::VehCarController>().get();
-        ASSERT_NE(car_, nullptr);
-        RunSeconds(2.5f);  // the engine starts on its own
-        ASSERT_TRUE(car_->engineRunning);
+        ShippedBusTest::SetUp();
+        if (!IsSkipped()) StartOnTestGround();
     }
-    // Runs until `done` or `limit` seconds; the seconds it took (limit when it never happened).
-    template <class Done>
-    float RunUntil(Done done, float limit) {
-        float t = 0.0f;
-        while (t < limit && !done()) {
-            RunFrames(1);
-            t += kStep;
-            stalled_ |= !car_->engineRunning;
-            upright_ = std::min(upright_, bus_->transform().up().y);
-        }
-        return t;
-    }
-    float Heading() const {
-        const Vector3 f = bus_->transform().forward();
-        return std::atan2(f.x, f.z) * 57.29578f;
-    }
-
-    engine::GameObject* bus_ = nullptr;
-    vehicle::VehCarController* car_ = nullptr;
-    bool stalled_ = false;
-    float upright_ = 1.0f;
 };
 
 TEST_F(BusDriveTest, PullsAwayShiftsReachesTopSpeedStopsAndTurns) {

@@ -28,6 +28,12 @@
 
 namespace vehicle_test {
 
+// Degrees the object's forward is turned to the right of +z.
+inline float HeadingOf(const engine::Transform& transform) {
+    const engine::Vector3 f = transform.forward();
+    return std::atan2(f.x, f.z) * 57.29578f;
+}
+
 struct TestBus {
     engine::GameObject* root = nullptr;
     engine::Rigidbody* body = nullptr;

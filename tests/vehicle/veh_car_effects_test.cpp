@@ -1,15 +1,17 @@
 // The controller's chassis and damage side: the flip reset, dents and their repair, sparks, and
-// the dashboard.
+// the dashboard; and the sounds, exhaust and lights following the bus's state.
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "platform/anim/light.h"
 #include "platform/anim/mesh.h"
 #include "platform/anim/mesh_filter.h"
 #include "platform/anim/particle_system.h"
 #include "platform/physics/collision.h"
 #include "tests/vehicle/bus_fixture.h"
+#include "tests/vehicle/case_name.h"
 #include "vehicle/veh_dashboard_inputs.h"
 
 namespace vehicle_test {
@@ -17,6 +19,7 @@ namespace {
 
 using engine::Quaternion;
 using engine::Vector3;
+using vehicle_test::PrintTo;
 
 class FlipResetTest : public BusTest {
   protected:
@@ -167,6 +170,105 @@ TEST_F(FlipResetTest, TheDashboardShowsRpmSpeedAndGearAndItsAbsenceIsLoggedOnce)
                   messages.begin(), messages.end(),
                   [](const std::string& line) { return line.find("If you gonna use NGUI Dashboard") == 0; }),
               1);
+}
+
+struct EffectCase {
+    const char* what;
+    bool running;
+    float gas, brake, handbrake;
+    bool reversing;
+    float roll;  // m/s the bus is set rolling at
+    // After a second: the engine sounds' volumes, whether the engine pitch is up, the brake
+    // sound's volume, whether the wind blows, the exhaust (rate 0 when off), the lights.
+    float engineOn, engineOff;
+    bool pitched;
+    float brakeVolume;
+    bool wind;
+    float exhaustRate;
+    float brakeLights, reverseLights;
+};
+
+class EffectsFollowTheStateTest : public BusTest, public ::testing::WithParamInterface<EffectCase> {};
+
+// Driven by fixed inputs (as by a driver component, so no input step overrides them), the sounds,
+// the exhaust and the lights show the state the bus is in.
+TEST_P(EffectsFollowTheStateTest, SoundsExhaustAndLightsShowTheState) {
+    const EffectCase& c = GetParam();
+    Ground();
+    TestBus bus = MakeBus({0, 0.05f, 0}, c.running);
+    vehicle::VehCarController& car = bus.car();
+    auto light = [&](const char* name) {
+        return engine::Ref<engine::Light>(&Child(*bus.root, name, {}).AddComponent<engine::Light>());
+    };
+    car.headLights = {light("Head")};
+    car.brakeLights = {light("Brake")};
+    car.reverseLights = {light("Reverse")};
+    auto& exhaust = Child(*bus.root, "Exhaust", {0.9f, 0.5f, -5.2f}).AddComponent<engine::ParticleSystem>();
+    car.exhaustGas = {&exhaust};
+    car.AIController = true;
+    car.gasInput = c.gas;
+    car.brakeInput = c.brake;
+    car.handbrakeInput = c.handbrake;
+    car.reversing = c.reversing;
+    RunFrames(1);
+    if (c.roll != 0.0f) bus.body->SetVelocity({0, 0, c.roll});
+    RunSeconds(1.0f);
+
+    EXPECT_NEAR(car.engineSoundOn->volume(), c.engineOn, 1e-4f);
+    EXPECT_NEAR(car.engineSoundOff->volume(), c.engineOff, 1e-4f);
+    if (c.pitched) {
+        EXPECT_GT(car.engineSoundOn->pitch(), car.minEngineSoundPitch);
+        EXPECT_EQ(car.engineSoundOff->pitch(), car.engineSoundOn->pitch());
+    } else {
+        EXPECT_EQ(car.engineSoundOn->pitch(), 0.0f);
+    }
+    EXPECT_NEAR(car.brakeSound->volume(), c.brakeVolume, 1e-4f);
+    if (c.wind) {
+        EXPECT_GT(car.windSound->volume(), 1e-3f);
+    } else {
+        EXPECT_LT(car.windSound->volume(), 1e-3f);
+    }
+    EXPECT_EQ(exhaust.emission().enabled, c.exhaustRate > 0.0f);
+    if (c.exhaustRate > 0.0f) {
+        EXPECT_EQ(exhaust.emission().rateOverTime, c.exhaustRate);
+    }
+    EXPECT_FALSE(car.headLights[0]->enabled());
+    EXPECT_EQ(car.brakeLights[0]->intensity(), c.brakeLights);
+    EXPECT_NEAR(car.reverseLights[0]->intensity(), c.reverseLights, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, EffectsFollowTheStateTest,
+    ::testing::Values(
+        EffectCase{"idle", true, 0, 0, 0, false, 0, 0.05f, 0.5f, true, 0, false, 4, 0, 0},
+        EffectCase{"full gas", true, 1, 0, 0, false, 0, 0.85f, 0.05f, true, 0, true, 15, 0, 0},
+        EffectCase{"braking at speed", true, 0, 1, 0, false, 20, 0.05f, 0.5f, true, 0.35f, true, 0, 0, 0},
+        EffectCase{"handbrake", true, 0, 0, 1, false, 0, 0.05f, 0.5f, true, 0, false, 4, 7, 0},
+        EffectCase{"reversing from a slow forward roll", true, 0, 1, 0, true, 3, 0.85f, 0.05f, true, 0, true,
+                   4, 0, 1},
+        EffectCase{"engine off", false, 0, 0, 0, false, 0, 0.05f, 0.5f, false, 0, false, 0, 0, 0}),
+    CaseName{});
+
+TEST_F(FlipResetTest, TheLKeyTogglesTheHeadLightsUnlessADriverComponentDrives) {
+    TestBus bus = MakeBus({0, 0.05f, 0});
+    vehicle::VehCarController& car = bus.car();
+    car.headLights = {Child(*bus.root, "Head", {}).AddComponent<engine::Light>()};
+    auto press = [&] {
+        input_->SetKey(engine::KeyCode::L, true);
+        RunFrames(1);
+        input_->SetKey(engine::KeyCode::L, false);
+        RunFrames(1);
+    };
+    RunFrames(1);
+    EXPECT_FALSE(car.headLights[0]->enabled());
+    press();
+    EXPECT_TRUE(car.headLightsOn);
+    EXPECT_TRUE(car.headLights[0]->enabled());
+    press();
+    EXPECT_FALSE(car.headLights[0]->enabled());
+    car.AIController = true;
+    press();
+    EXPECT_FALSE(car.headLights[0]->enabled());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -63,11 +64,11 @@ TEST(TyreModel, AWheelInTheAirSpinsUpUnderTorqueAndTheBrakeStopsItWithoutReversi
     EXPECT_EQ(tyre::StepFreeSpin(wheel, kDt), 0.0f);
 }
 
-// A quarter of a 6 t bus on one wheel, moving at `speed`.
-tyre::ContactState Quarter(float speed) {
+// A quarter of a bus (a 6 t one unless told) on one wheel, moving at `speed`.
+tyre::ContactState Quarter(float speed, float mass = 1500.0f) {
     tyre::ContactState contact;
-    contact.massShare = 1500.0f;
-    contact.load = 1500.0f * 9.81f;
+    contact.massShare = mass;
+    contact.load = mass * 9.81f;
     contact.forwardSpeed = speed;
     return contact;
 }
@@ -130,6 +131,111 @@ TEST(TyreModel, ASlowContactSticksWithinItsGripAndSlidesBeyondIt) {
     result = tyre::StepWheel(locked, contact, kDt);
     EXPECT_FALSE(result.sticking);
     EXPECT_LE(-result.forwardForce, 10.0f * contact.forward.Peak() + 1e-3f);
+}
+
+// A quarter of the shipped 9 t bus on one of its wheels: 100 kg, 0.5 m, so 12.5 kg m^2.
+constexpr float kBusQuarter = 2250.0f;
+constexpr float kBusWheelInertia = 12.5f;
+
+tyre::WheelState BusWheel(float brakeTorque, float speed) {
+    tyre::WheelState wheel;
+    wheel.inertia = kBusWheelInertia;
+    wheel.dampingRate = 0.0f;
+    wheel.brakeTorque = brakeTorque;
+    wheel.spin = speed / wheel.radius;
+    return wheel;
+}
+
+// A rolling wheel braked below its grip, on its quarter of the bus, step after step to a stop. The
+// brake slows wheel and body together: a = T / (r (m + I / r^2)), the same at every speed, so the
+// stop takes v^2 / 2a; the wheel turns slower every step, never backwards and never faster than the
+// ground (its slip never turns positive). One step at 1 m/s under 4,000 N m once spun the wheel from
+// 2 to 4.38 rad/s.
+TEST(TyreModel, ABrakedWheelStopsAtTheBrakesRateDownToAStandstill) {
+    for (const float torque : {500.0f, 1500.0f, 4000.0f}) {
+        for (const float speed : {0.5f, 1.0f, 2.0f, 3.2f, 6.0f}) {
+            SCOPED_TRACE(testing::Message() << torque << " N m from " << speed << " m/s");
+            tyre::WheelState wheel = BusWheel(torque, speed);
+            tyre::ContactState contact = Quarter(speed, kBusQuarter);
+            const float r = wheel.radius;
+            const float expected = torque / (r * (kBusQuarter + kBusWheelInertia / (r * r)));
+            float distance = 0.0f;
+            int steps = 0;
+            while (contact.forwardSpeed > 0.0f && steps < 1000) {
+                const tyre::WheelResult result = tyre::StepWheel(wheel, contact, kDt);
+                const float before = contact.forwardSpeed;
+                const float after = before + result.forwardForce * kDt / kBusQuarter;
+                ASSERT_LE(result.spin, wheel.spin) << "step " << steps;
+                ASSERT_GE(result.spin, 0.0f) << "step " << steps;
+                ASSERT_LE(result.forwardSlip, 0.0f) << "step " << steps;
+                ASSERT_LE(result.spin * r, std::max(after, 0.0f) + 1e-4f) << "step " << steps;
+                // Once the tyre has built its slip, every step but the last (which stops what is left)
+                // slows at the brake's rate.
+                if (steps >= 2 && after > 0.0f) {
+                    ASSERT_NEAR((before - after) / kDt, expected, 0.02f * expected) << "step " << steps;
+                }
+                distance += 0.5f * (before + std::max(after, 0.0f)) * kDt;
+                wheel.spin = result.spin;
+                contact.forwardSpeed = after;
+                ++steps;
+            }
+            EXPECT_LE(contact.forwardSpeed, 1e-4f);
+            EXPECT_GE(contact.forwardSpeed, -1e-4f);  // stopped, not pushed back
+            EXPECT_NEAR(distance, speed * speed / (2.0f * expected), 0.02f * distance + speed * kDt);
+        }
+    }
+}
+
+// Braked harder than its grip (a light load), the wheel locks and slides: the deceleration lies
+// between the curve's sliding and peak grip times g, and the wheel never turns backwards.
+TEST(TyreModel, ABrakeStrongerThanTheGripLocksTheWheel) {
+    for (const float speed : {1.0f, 3.0f, 8.0f}) {
+        SCOPED_TRACE(testing::Message() << "from " << speed << " m/s");
+        tyre::WheelState wheel = BusWheel(4000.0f, speed);
+        tyre::ContactState contact = Quarter(speed, 300.0f);  // grip 2,900 N against 8,000 N of brake
+        float distance = 0.0f;
+        for (int step = 0; step < 1000 && contact.forwardSpeed > 0.0f; ++step) {
+            const tyre::WheelResult result = tyre::StepWheel(wheel, contact, kDt);
+            ASSERT_GE(result.spin, 0.0f);
+            ASSERT_LE(result.forwardSlip, 0.0f);
+            ASSERT_LE(result.spin, wheel.spin);
+            if (step >= 5) {
+                ASSERT_EQ(result.spin, 0.0f) << "step " << step;  // the brake stops the wheel's spin first
+            }
+            const float after = contact.forwardSpeed + result.forwardForce * kDt / contact.massShare;
+            distance += 0.5f * (contact.forwardSpeed + std::max(after, 0.0f)) * kDt;
+            wheel.spin = result.spin;
+            contact.forwardSpeed = after;
+        }
+        const float slide = contact.forward.asymptoteValue * 9.81f, peak = contact.forward.Peak() * 9.81f;
+        EXPECT_GE(distance, speed * speed / (2.0f * peak));
+        EXPECT_LE(distance, speed * speed / (2.0f * slide) + speed * kDt);
+    }
+}
+
+// A standing wheel whose brake holds it reports the range of force the brake and grip allow: the
+// brake's torque over the radius either way, within the tyre's peak grip.
+TEST(TyreModel, AHeldWheelReportsWhatItsBrakeAndGripCanHold) {
+    struct Case {
+        float torque, mass, low, high;
+    };
+    for (const Case c : {Case{1500.0f, kBusQuarter, -3000.0f, 3000.0f},
+                         Case{4000.0f, 300.0f, -300.0f * 9.81f, 300.0f * 9.81f}}) {
+        SCOPED_TRACE(c.torque);
+        tyre::WheelState wheel = BusWheel(c.torque, 0.0f);
+        const tyre::WheelResult result = tyre::StepWheel(wheel, Quarter(0.02f, c.mass), kDt);
+        EXPECT_TRUE(result.held);
+        EXPECT_EQ(result.spin, 0.0f);
+        EXPECT_NEAR(result.forwardForce, -0.02f * c.mass / kDt, 0.5f);
+        EXPECT_NEAR(result.holdLow, c.low, 1.0f);
+        EXPECT_NEAR(result.holdHigh, c.high, 1.0f);
+    }
+    // Rolling with the ground, a lightly braked wheel sticks but is not held.
+    const tyre::WheelResult rolling =
+        tyre::StepWheel(BusWheel(100.0f, 0.2f), Quarter(0.2f, kBusQuarter), kDt);
+    EXPECT_TRUE(rolling.sticking);
+    EXPECT_FALSE(rolling.held);
+    EXPECT_GT(rolling.spin, 0.0f);
 }
 
 TEST(TyreModel, SprungMassesSumToTheMassAndBalanceAboutTheCentre) {

@@ -146,6 +146,59 @@ TEST_F(WheelColliderTest, BrakedOnAGentleSlopeTheCarStaysPut) {
     EXPECT_LT(car.body->velocity().z, -0.3f);  // released, it rolls down
 }
 
+// Any braked set of wheels whose torque covers m g sin(theta) r holds the car still on a slope, kept
+// awake so that sleeping cannot hide a creep; a set too weak slips at its brakes' torque, so the car
+// rolls at a = (m g sin(theta) - sum T / r) / (m + sum I / r^2).
+TEST_F(WheelColliderTest, BrakedWheelsHoldTheCarOnASlopeWhenTheirTorqueSuffices) {
+    enum Braked { Rear, Front, All };
+    struct Case {
+        const char* what;
+        Braked braked;
+        float grade, torque;
+    };
+    const Case cases[] = {
+        {"rear pair on 10 %", Rear, 0.1f, 4000},           {"rear pair on 20 %", Rear, 0.2f, 4000},
+        {"front pair on 20 %", Front, 0.2f, 4000},         {"all four on 20 %", All, 0.2f, 2000},
+        {"rear pair too weak for 20 %", Rear, 0.2f, 2000},
+    };
+    constexpr float kMass = 6000.0f, kRadius = 0.5f, kWheelInertia = 0.5f * 80.0f * kRadius * kRadius;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float angle = std::atan(c.grade) * 57.29578f;
+        const engine::Quaternion tilt = engine::Quaternion::Euler(-angle, 0, 0);  // rises towards +z
+        Box("Slope", {0, 0, 0}, {60, 1, 200}).transform().SetRotation(tilt);
+        TestCar car = MakeTestCar(tilt * Vector3{0, 1.0f, 0});
+        car.root->transform().SetRotation(tilt);
+        for (std::size_t i = 0; i < car.wheels.size(); ++i) {
+            const bool front = i < 2;
+            if (c.braked == All || front == (c.braked == Front)) car.wheels[i]->SetBrakeTorque(c.torque);
+        }
+        auto awake = [&](int steps) {
+            for (int i = 0; i < steps; ++i) {
+                car.body->WakeUp();
+                Step();
+            }
+        };
+        awake(150);
+        const float braked = c.braked == All ? 4.0f : 2.0f;
+        const float sine = std::sin(std::atan(c.grade));
+        const float need = kMass * 9.81f * sine * kRadius;
+        const Vector3 settled = car.root->transform().position();
+        const float before = Vector3::Dot(car.body->velocity(), tilt * Vector3::forward);
+        awake(250);
+        const float after = Vector3::Dot(car.body->velocity(), tilt * Vector3::forward);
+        if (braked * c.torque >= need) {
+            EXPECT_LT(Vector3::Distance(car.root->transform().position(), settled), 1e-4f);
+            EXPECT_LT(car.speed(), 1e-4f);
+        } else {
+            const float expected = (kMass * 9.81f * sine - braked * c.torque / kRadius) /
+                                   (kMass + 4.0f * kWheelInertia / (kRadius * kRadius));
+            EXPECT_NEAR((before - after) / 5.0f, expected, 0.03f * expected);
+        }
+        engine::Engine::Reset(clock_);
+    }
+}
+
 TEST_F(WheelColliderTest, LessSidewaysStiffnessTurnsLess) {
     float previous = 1e9f;
     for (float stiffness : {1.0f, 0.3f, 0.1f}) {
@@ -193,7 +246,7 @@ TEST_F(WheelColliderTest, AScriptedDriveEndsInTheStoredState) {
         const engine::Quaternion q = object->transform().rotation();
         for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
     }
-    constexpr std::uint64_t kStored = 0xdceb7f83a8b1d3caull;
+    constexpr std::uint64_t kStored = 0xaa77cbd4b1ee08b3ull;
     if (hash != kStored)
         std::printf("scripted drive hash: 0x%016llxull\n", static_cast<unsigned long long>(hash));
     EXPECT_EQ(hash, kStored);
