@@ -15,9 +15,10 @@
 //
 // Equality, what removal from a list goes by: two member-function delegates are equal when they
 // name the same owner (the same object, alive or not: its handle's slot and generation) and the same
-// member function, as member-function pointers compare; the owner's static type in the handle does
-// not matter. A delegate made from a function equals only its copies (copies share the function).
-// Empty delegates are equal.
+// member function, as member-function pointers of one type compare; the owner's static type in the
+// handle does not matter, the class the function is named through does (add and remove with
+// &Menu::Open both times, not once through a derived class). A delegate made from a function equals
+// only its copies (copies share the function). Empty delegates are equal.
 //
 // A Delegate held in a component's field is copied with it (Instantiate) as a Ref field is: an owner
 // inside the copied hierarchy becomes the copy. Exceptions from the call pass to the caller (the
