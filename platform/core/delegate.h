@@ -9,7 +9,7 @@
 // Lifetime: an owned delegate calls through only while its owner lives. From the owner's
 // destruction on (the end of the frame of Destroy, or DestroyImmediate), or when made with an empty
 // handle, calling it does nothing, so a listener that reaches into its component can never run
-// after the component is gone. Lists skip such a delegate and drop it at their next change. A
+// after the component is gone. Lists skip such a delegate and drop it when next added to. A
 // function without an owner is called for as long as it is listed; an empty delegate (default, or
 // made from an empty std::function) does nothing.
 //

@@ -134,4 +134,19 @@ TEST_F(DelegateTest, ADelegateOfAGoneOwnerStillEqualsItsLikesAndOnlyThem) {
     EXPECT_NE(score, IntDelegate(Ref<Listener>(), &Listener::OnScore)) << "gone is not empty";
 }
 
+// Holds a delegate bound to itself, as a component wiring its own listener would.
+struct SelfWired : MonoBehaviour {
+    IntDelegate onScore;
+    void OnScore(int points) { Heard().push_back(gameObject().name() + " " + std::to_string(points)); }
+};
+
+TEST_F(DelegateTest, ACopiedComponentsDelegateIsBoundToTheCopy) {
+    SelfWired& original = GameObject::Create("original").AddComponent<SelfWired>();
+    original.onScore = IntDelegate(Ref(original), &SelfWired::OnScore);
+    SelfWired& copy = Object::Instantiate(original);
+    EXPECT_EQ(copy.onScore.owner().get(), &copy);
+    copy.onScore(1);
+    EXPECT_EQ(Heard(), std::vector<std::string>{"original(Clone) 1"});
+}
+
 }  // namespace
