@@ -77,7 +77,7 @@ class Delegate<void(Args...)> {
         call_ = &CallFunction;
     }
 
-    // The same as the member-function constructor, as a named operation.
+    // The same as the two-argument constructors, as a named operation.
     template <class T, class M>
     static Delegate Bind(Ref<T> owner, M method) {
         return Delegate(std::move(owner), method);
