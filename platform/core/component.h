@@ -9,6 +9,7 @@
 // Members that a copy must not take (run-time state) or must copy deeply are wrapped as
 // copy_rules.h says, so that the default one stays right.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,7 +72,8 @@ class Component : public Object, public ComponentSearch<Component> {
     // Set when the component is attached (Instantiate attaches a copy itself).
     GameObject* gameObject_ = nullptr;
     detail::CloneFn clone_ = nullptr;
-    bool isScript_ = false;  // a MonoBehaviour: takes part in Start, the per-frame lists, routines
+    bool isScript_ = false;      // a MonoBehaviour: takes part in Start, the per-frame lists, routines
+    std::uint8_t perFrame_ = 0;  // the per-frame messages a script overrides (per_frame.h)
     Fresh<Sent> sent_;
 };
 

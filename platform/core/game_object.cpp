@@ -28,11 +28,13 @@ void GameObject::SetActive(bool value) {
     detail::Lifecycle::SetActive(*this, value);
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, detail::CloneFn clone) {
+Component& GameObject::Attach(std::unique_ptr<Component> component, detail::CloneFn clone,
+                              std::uint8_t perFrame) {
     Component& attached = *component;
     attached.gameObject_ = this;
     attached.clone_ = clone;
     attached.isScript_ = dynamic_cast<MonoBehaviour*>(&attached) != nullptr;
+    attached.perFrame_ = perFrame;
     components_.push_back(std::move(component));
     detail::Lifecycle::ComponentAdded(attached);
     return attached;

@@ -22,6 +22,7 @@
 #include "platform/core/component.h"
 #include "platform/core/component_search.h"
 #include "platform/core/object.h"
+#include "platform/core/per_frame.h"
 #include "platform/core/ref.h"
 
 namespace engine {
@@ -96,7 +97,7 @@ class GameObject final : public Object, public ComponentSearch<GameObject> {
     template <class>
     friend class ComponentSearch;
 
-    Component& Attach(std::unique_ptr<Component> component, detail::CloneFn clone);
+    Component& Attach(std::unique_ptr<Component> component, detail::CloneFn clone, std::uint8_t perFrame);
     void ReplaceTransform(std::unique_ptr<Transform> transform, detail::CloneFn clone);
 
     std::vector<std::unique_ptr<Component>> components_;
@@ -136,7 +137,7 @@ T& GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(component), detail::CloneFnFor<T>());
     } else {
-        Attach(std::move(component), detail::CloneFnFor<T>());
+        Attach(std::move(component), detail::CloneFnFor<T>(), detail::PerFrameLookup::MaskOf<T>());
     }
     return added;
 }

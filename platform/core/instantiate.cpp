@@ -71,6 +71,7 @@ std::unique_ptr<GameObject> Lifecycle::CopyTree(const GameObject& original, Copy
         component->gameObject_ = copy.get();
         component->clone_ = source.clone_;
         component->isScript_ = source.isScript_;
+        component->perFrame_ = source.perFrame_;
         copies.Remember(source, *component);
         copy->components_.push_back(std::move(component));
     }

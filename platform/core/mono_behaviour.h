@@ -1,9 +1,14 @@
 #pragma once
 // MonoBehaviour: the base of game scripts. Override the messages a script needs; the engine sends
-// them in the original engine's order (lifecycle.h, frame_loop.h). The per-frame messages
-// (FixedUpdate, Update, LateUpdate, OnGUI) cost nothing for scripts that do not override them: the
-// base versions take the script off that message's list at their first call, so a script's
-// override must not call them.
+// them in the original engine's order (lifecycle.h, frame_loop.h).
+//
+// The per-frame messages (FixedUpdate, Update, LateUpdate, OnGUI) cost nothing for scripts that do
+// not override them. Which ones a script overrides is found at compile time when it is added
+// (AddComponent<T>, which the scene loader uses too; copies made by Instantiate keep it): a message
+// counts as overridden unless T's name for it is still MonoBehaviour's own version. Any override
+// counts, whatever its access (protected as usual, public, private) and in a final class too, as
+// does one inherited from a base script; an override may call the base's version, which does
+// nothing.
 //
 // Routines (routine.h) run on a script: StartCoroutine runs the routine up to its first wait and
 // returns a handle for StopCoroutine. Routines stop when the script is destroyed or its object is
@@ -18,6 +23,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
+#include "platform/core/per_frame.h"
 #include "platform/core/routine.h"
 #include "platform/core/transform.h"
 
@@ -72,31 +78,21 @@ class MonoBehaviour : public Behaviour {
 
     // Start once before the first Update, at the frame loop's next start point
     virtual void Start() {}
-    // Per-frame messages; see the header comment about the base versions
-    virtual void FixedUpdate() { baseMessageCalled_ = true; }
-    virtual void Update() { baseMessageCalled_ = true; }
-    virtual void LateUpdate() { baseMessageCalled_ = true; }
-    virtual void OnGUI() { baseMessageCalled_ = true; }
+    // Per-frame messages; see the header comment for which scripts get them
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
 
   private:
     friend class detail::Lifecycle;
     friend class detail::ScriptLists;
     friend class detail::RoutineScheduler;
-
-    enum class PerFrame : std::uint8_t { FixedUpdate, Update, LateUpdate, OnGUI };
-    static constexpr int kPerFrameCount = 4;
-    static constexpr std::uint8_t Bit(PerFrame message) {
-        return std::uint8_t(1u << static_cast<int>(message));
-    }
-
-    // Set by the base per-frame messages; the frame loop clears it before each call and reads it
-    // after, which costs less than touching the script's own memory again.
-    inline static bool baseMessageCalled_ = false;
+    friend class detail::PerFrameLookup;
 
     bool started_ = false;
     bool startQueued_ = false;
-    std::uint8_t missing_ = 0;  // per-frame messages found not overridden
-    std::array<std::int32_t, kPerFrameCount> listSlot_{-1, -1, -1, -1};
+    std::array<std::int32_t, detail::kPerFrameCount> listSlot_{-1, -1, -1, -1};
     std::vector<detail::RoutineState*> routines_;
 };
 

@@ -13,7 +13,7 @@ struct List {
 };
 
 struct Lists {
-    std::array<List, 4> perFrame;
+    std::array<List, kPerFrameCount> perFrame;
     std::vector<Ref<MonoBehaviour>> startQueue;
 };
 
@@ -34,13 +34,13 @@ void ScriptLists::BecameLive(MonoBehaviour& script) {
 }
 
 void ScriptLists::BecameUnlive(MonoBehaviour& script) {
-    for (int m = 0; m < MonoBehaviour::kPerFrameCount; ++m) Remove(script, static_cast<PerFrame>(m));
+    for (int m = 0; m < kPerFrameCount; ++m) Remove(script, static_cast<PerFrame>(m));
 }
 
 void ScriptLists::Add(MonoBehaviour& script) {
     auto& lists = State().perFrame;
-    for (int m = 0; m < MonoBehaviour::kPerFrameCount; ++m) {
-        if ((script.missing_ & MonoBehaviour::Bit(static_cast<PerFrame>(m))) != 0 || script.listSlot_[m] >= 0)
+    for (int m = 0; m < kPerFrameCount; ++m) {
+        if ((script.perFrame_ & PerFrameBit(static_cast<PerFrame>(m))) == 0 || script.listSlot_[m] >= 0)
             continue;
         script.listSlot_[m] = static_cast<std::int32_t>(lists[m].scripts.size());
         lists[m].scripts.push_back(&script);
@@ -77,24 +77,17 @@ void ScriptLists::RunStarts() {
 template <ScriptLists::PerFrame Message>
 void ScriptLists::RunList() {
     constexpr int m = static_cast<int>(Message);
-    constexpr std::uint8_t bit = MonoBehaviour::Bit(Message);
     List& list = State().perFrame[m];
     const std::size_t count = list.scripts.size();
     for (std::size_t i = 0; i < count; ++i) {
         MonoBehaviour* script = list.scripts[i];
         if (script == nullptr) continue;
-        MonoBehaviour::baseMessageCalled_ = false;
         InvokeGuarded(*script, [script] {
             if constexpr (Message == PerFrame::FixedUpdate) script->FixedUpdate();
             if constexpr (Message == PerFrame::Update) script->Update();
             if constexpr (Message == PerFrame::LateUpdate) script->LateUpdate();
             if constexpr (Message == PerFrame::OnGUI) script->OnGUI();
         });
-        if (!MonoBehaviour::baseMessageCalled_) continue;
-        // Not overridden. The script may have left the list (or been destroyed at once) meanwhile.
-        if (list.scripts[i] != script) continue;
-        script->missing_ |= bit;
-        Remove(*script, Message);
     }
     if (list.holes == 0) return;
     std::size_t kept = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // Internal: the scripts the frame loop calls. A live script waits in the start queue until its
 // Start has run at a start point; from then on, while live, it sits on the list of each per-frame
-// message it overrides. Lists keep their order; removal leaves a hole that is closed after the
-// pass, so a script may be switched off (or on) from inside any callback.
+// message it overrides (found when it was added: per_frame.h), and on no other. Lists keep their
+// order; removal leaves a hole that is closed after the pass, so a script may be switched off (or
+// on) from inside any callback.
 
 #include <cstddef>
 #include <vector>
@@ -14,7 +15,7 @@ namespace engine::detail {
 
 class ScriptLists {
   public:
-    using PerFrame = MonoBehaviour::PerFrame;
+    using PerFrame = detail::PerFrame;
 
     static void BecameLive(MonoBehaviour& script);
     static void BecameUnlive(MonoBehaviour& script);

@@ -2,8 +2,13 @@
 // PersistentEvent<Args...>: an event with two kinds of listeners, as a UI button's click or a
 // slider's change has. Persistent calls come from scene data (a target object, a component type, a
 // method and a constant argument) and are copied with the component (Instantiate); runtime
-// listeners are functions added by code, belong to that code and are not copied. Invoke runs the persistent
+// listeners are added by code, belong to that code and are not copied. Invoke runs the persistent
 // calls in their order, then the runtime listeners in theirs.
+//
+// Runtime listeners follow CallbackList (callback_list.h): one that uses a component is added with
+// its owner, AddListener(Ref(this), &Menu::Open) or AddListener(Ref(this), [this] {...}), and is
+// silent once the owner is gone; a bare function, AddListener(function), runs until removed.
+// RemoveListener takes the id AddListener returned or a delegate equal to the one added.
 //
 // A call without a constant passes the event's first argument to a method that takes one (a
 // slider's value), and nothing to one that takes none. Every call is an exception boundary: one
@@ -65,7 +70,14 @@ class PersistentEvent {
 
     // Runtime listeners
     ListenerId AddListener(Listener listener) { return runtime_.Add(std::move(listener)); }
+    ListenerId AddListener(Delegate<void(Args...)> listener) { return runtime_.Add(std::move(listener)); }
+    template <class T, class F>
+    ListenerId AddListener(Ref<T> owner, F&& methodOrFunction) {
+        return runtime_.Add(std::move(owner), std::forward<F>(methodOrFunction));
+    }
     void RemoveListener(ListenerId id) { runtime_.Remove(id); }
+    // Removes the last runtime listener equal to `listener`; false when there was none.
+    bool RemoveListener(const Delegate<void(Args...)>& listener) { return runtime_.Remove(listener); }
     // Removes the runtime listeners only; the persistent calls stay.
     void RemoveAllListeners() { runtime_.Clear(); }
     std::size_t listenerCount() const { return runtime_.size(); }

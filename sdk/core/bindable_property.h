@@ -5,8 +5,10 @@
 // bindable value of that T: the type's == until start-up registers the table of
 // ComparerAutoRegister (comparer_auto_register.h); WithComparer/SetComparer replace it for all.
 //
-// Listeners follow EasyEvent (registration order, handles, re-entrancy). The values in use are
-// bool, int, float and AdLoadState.
+// Listeners follow EasyEvent (registration order, handles, re-entrancy, and lifetime: a listener
+// that uses a component is registered with its owner, Register(Ref(this), &Hud::OnLoaded), and is
+// silent once the owner is gone; UnRegister(delegate) removes the last equal registration). The
+// values in use are bool, int, float and AdLoadState.
 //
 // Main thread only: nothing here locks. Code on a Java thread posts its write to the main thread
 // (SDKThreadDispatcher::RunOnMainThread) instead of setting a value itself.
@@ -29,11 +31,27 @@ void LinkComparerTable();
 template <class T>
 class IReadonlyBindableProperty : public IEasyEvent {
   public:
+    using Listener = engine::Delegate<void(T)>;
+
     virtual T Value() const = 0;
     // Calls onValueChanged with the current value now, then on every change.
     virtual CustomUnRegister RegisterWithInitValue(std::function<void(T)> onValueChanged) = 0;
     virtual CustomUnRegister Register(std::function<void(T)> onValueChanged) = 0;
     using IEasyEvent::Register;
+
+    // Listeners bound to their owner (delegate.h); nothing is called or registered for a gone owner.
+    virtual CustomUnRegister RegisterWithInitValue(Listener onValueChanged) = 0;
+    virtual CustomUnRegister Register(Listener onValueChanged) = 0;
+    template <class O, class F>
+    CustomUnRegister RegisterWithInitValue(engine::Ref<O> owner, F&& methodOrFunction) {
+        return RegisterWithInitValue(Listener(std::move(owner), std::forward<F>(methodOrFunction)));
+    }
+    template <class O, class F>
+    CustomUnRegister Register(engine::Ref<O> owner, F&& methodOrFunction) {
+        return Register(Listener(std::move(owner), std::forward<F>(methodOrFunction)));
+    }
+    // Removes the last registration equal to `onValueChanged`.
+    virtual void UnRegister(const Listener& onValueChanged) = 0;
 };
 
 template <class T>
@@ -83,6 +101,17 @@ class BindableProperty : public IBindableProperty<T> {
     CustomUnRegister Register(std::function<void()> onEvent) override {
         return mOnValueChanged.Register(std::move(onEvent));
     }
+    using Listener = typename IReadonlyBindableProperty<T>::Listener;
+    using IReadonlyBindableProperty<T>::Register;
+    using IReadonlyBindableProperty<T>::RegisterWithInitValue;
+    CustomUnRegister Register(Listener onValueChanged) override {
+        return mOnValueChanged.Register(std::move(onValueChanged));
+    }
+    CustomUnRegister RegisterWithInitValue(Listener onValueChanged) override {
+        onValueChanged(mValue);
+        return Register(std::move(onValueChanged));
+    }
+    void UnRegister(const Listener& onValueChanged) override { mOnValueChanged.UnRegister(onValueChanged); }
 
     std::string ToString() const { return ValueText(GetValue()); }
 

@@ -39,8 +39,8 @@ UnRegisterCurrentSceneUnloadedTrigger& UnRegisterCurrentSceneUnloadedTrigger::Ge
 
 void UnRegisterCurrentSceneUnloadedTrigger::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
-    sceneUnloaded_ =
-        engine::SceneManager::sceneUnloaded().Add([this](const engine::SceneInfo&) { UnRegister(); });
+    sceneUnloaded_ = engine::SceneManager::sceneUnloaded().Add(
+        engine::Ref(this), [this](const engine::SceneInfo&) { UnRegister(); });
 }
 
 void UnRegisterCurrentSceneUnloadedTrigger::OnDestroy() {

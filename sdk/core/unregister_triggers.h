@@ -9,6 +9,10 @@
 // UnRegisterExtension adds a handle to the right trigger (adding the component when missing) and
 // returns the handle, so a registration reads as one line:
 //     UnRegisterExtension::UnRegisterWhenObjectDestroyed(value.Register(listener), *this);
+// A listener that only has to die with its component is simpler registered with the owner's handle,
+// value.Register(Ref(this), &Hud::OnChanged) (easy_event.h): silent once the owner is gone, no
+// trigger needed. The triggers serve handles tied to disabling, to scene unloads, or to an object
+// other than the listener's owner.
 //
 // Main thread only.
 

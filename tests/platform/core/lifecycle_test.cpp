@@ -168,7 +168,7 @@ TEST_F(LifecycleTest, StartRunsBeforeTheFirstFixedUpdate) {
     EXPECT_EQ(journal_, (Journal{"A.Start", "A.FixedUpdate", "A.Update"}));
 }
 
-TEST_F(LifecycleTest, ScriptsWithoutPerFrameMessagesLeaveTheLists) {
+TEST_F(LifecycleTest, ScriptsWithoutPerFrameMessagesAreOnNoList) {
     struct Quiet : MonoBehaviour {};
     for (int i = 0; i < 3; ++i) GameObject::Create("q").AddComponent<Quiet>();
     GameObject::Create("r").AddComponent<Recorder>(journal_, "r");

@@ -15,6 +15,7 @@ using engine::GameObject;
 class LevelMenu : public engine::MonoBehaviour {
   public:
     void LevelSelection(int level) { picked.push_back(level); }
+    void Back() { picked.push_back(0); }
     void Fail() { throw std::runtime_error("menu broke"); }
     std::vector<int> picked;
 };
@@ -62,6 +63,32 @@ TEST_F(ButtonTest, RemoveAllListenersKeepsTheSceneBoundCalls) {
 
     engine::ui_testing::Click("Canvas/Level3");
     EXPECT_EQ(menu_->picked, (std::vector<int>{3}));
+}
+
+TEST_F(ButtonTest, ListenersAddedWithTheirOwnerFallSilentOnceItIsDestroyed) {
+    LevelMenu& hud = GameObject::Create("Hud").AddComponent<LevelMenu>();
+    button_->onClick().AddListener(engine::Ref(hud), &LevelMenu::Back);
+    button_->onClick().AddListener(engine::Ref(hud), [&hud] { hud.LevelSelection(1); });
+    button_->onClick().AddListener([this] { menu_->picked.push_back(-1); });
+    engine::ui_testing::Click("Canvas/Level3");
+    EXPECT_EQ(hud.picked, (std::vector<int>{0, 1}));
+
+    engine::Object::Destroy(hud.gameObject());
+    RunFrames(1);
+    engine::ui_testing::Click("Canvas/Level3");
+    EXPECT_EQ(menu_->picked, (std::vector<int>{-1, -1}));
+    EXPECT_EQ(button_->onClick().listenerCount(), 1u);
+    EXPECT_EQ(log_.Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(ButtonTest, RemoveListenerTakesAnEqualDelegate) {
+    button_->onClick().AddListener(engine::Ref(*menu_), &LevelMenu::Back);
+    EXPECT_TRUE(
+        button_->onClick().RemoveListener(engine::Delegate<void()>(engine::Ref(*menu_), &LevelMenu::Back)));
+    EXPECT_FALSE(
+        button_->onClick().RemoveListener(engine::Delegate<void()>(engine::Ref(*menu_), &LevelMenu::Back)));
+    engine::ui_testing::Click("Canvas/Level3");
+    EXPECT_TRUE(menu_->picked.empty());
 }
 
 TEST_F(ButtonTest, AFailingCallIsLoggedAndTheOthersStillRun) {

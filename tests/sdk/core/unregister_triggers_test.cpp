@@ -13,6 +13,7 @@
 #include "platform/core/time.h"
 #include "platform/scene/scene_manager.h"
 #include "sdk/core/bindable_property.h"
+#include "sdk/core/easy_event.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ class UnRegisterTriggerTest : public ::testing::Test {
 
     std::vector<std::string> unregistered;
     engine::Player player_{{.runLoadTimeHooks = false}};  // last: it shuts down before the journal goes
+};
+
+// A component listening to bindable values and events; what it hears outlives it.
+class Hud : public engine::MonoBehaviour {
+  public:
+    std::vector<std::string>* heard = nullptr;
+    void OnHeight(float height) { heard->push_back(name() + " height " + std::to_string(int(height * 10))); }
+    void OnReward(int coins) { heard->push_back(name() + " reward " + std::to_string(coins)); }
 };
 
 TEST_F(UnRegisterTriggerTest, DestroyingTheObjectRemovesEachHeldListenerOnce) {
@@ -53,6 +62,54 @@ TEST_F(UnRegisterTriggerTest, ListenerTiedToAComponentStopsHearingWhenItsObjectG
     engine::Object::DestroyImmediate(fitter);
     bannerHeight.Value(0.2f);
     EXPECT_EQ(*heard, (std::vector<float>{0.0f, 0.1f}));
+}
+
+TEST_F(UnRegisterTriggerTest, ListenersRegisteredWithTheirOwnerFallSilentOnceTheOwnerIsGone) {
+    BindableProperty<float> bannerHeight(0.0f);
+    IReadonlyBindableProperty<float>& view = bannerHeight;
+    EasyEvent<int> rewarded;
+    std::vector<std::string> heard;
+    Hud& hud = GameObject::Create("Hud").AddComponent<Hud>();
+    const engine::Ref<Hud> owner(hud);
+    hud.heard = &heard;
+    view.RegisterWithInitValue(engine::Ref(hud), &Hud::OnHeight);
+    bannerHeight.Register(engine::Ref(hud), [&hud](float) { hud.OnReward(0); });
+    rewarded.Register(engine::Ref(hud), &Hud::OnReward);
+    bannerHeight.Value(0.1f);
+    rewarded.Trigger(5);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"Hud height 0", "Hud height 1", "Hud reward 0", "Hud reward 5"}));
+
+    engine::Object::Destroy(hud.gameObject());
+    engine::FrameLoop::RunFrame();
+    bannerHeight.Value(0.2f);
+    rewarded.Trigger(6);
+    EXPECT_EQ(heard.size(), 4u);
+    EXPECT_TRUE(view.RegisterWithInitValue(owner, &Hud::OnHeight) == CustomUnRegister());
+    EXPECT_EQ(heard.size(), 4u) << "nothing is called or registered for a gone owner";
+}
+
+TEST_F(UnRegisterTriggerTest, UnRegisterTakesAnEqualDelegateAndRemovesTheLastEqualRegistration) {
+    std::vector<std::string> heard;
+    Hud& a = GameObject::Create("a").AddComponent<Hud>();
+    Hud& b = GameObject::Create("b").AddComponent<Hud>();
+    a.heard = b.heard = &heard;
+    EasyEvent<int> rewarded;
+    CustomUnRegister first = rewarded.Register(engine::Ref(a), &Hud::OnReward);
+    rewarded.Register(engine::Ref(b), &Hud::OnReward);
+    rewarded.Register(engine::Ref(a), &Hud::OnReward);
+    rewarded.UnRegister(EasyEvent<int>::Listener(engine::Ref(b), [](int) {}));
+    rewarded.UnRegister(EasyEvent<int>::Listener(engine::Ref(a), &Hud::OnReward));
+    rewarded.Trigger(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a reward 1", "b reward 1"}));
+
+    BindableProperty<int> coins(0);
+    coins.Register(engine::Ref(a), &Hud::OnReward);
+    coins.UnRegister(IReadonlyBindableProperty<int>::Listener(engine::Ref(a), &Hud::OnReward));
+    coins.Value(2);
+    first.UnRegister();
+    rewarded.Trigger(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a reward 1", "b reward 1", "b reward 3"}));
 }
 
 TEST_F(UnRegisterTriggerTest, ObjectThatNeverBecameActiveStillReleasesOnDestroy) {
