@@ -61,6 +61,15 @@ TEST_F(SceneLoaderTest, PrefabInstancesTakeTheirOverridesAndResolveInsideThemsel
     EXPECT_NO_THROW(harness.Find("Bus2/Sign"));
 }
 
+// A UI prefab's root trades its Transform for a RectTransform while it is built; its own paths still
+// resolve inside it.
+TEST_F(SceneLoaderTest, APrefabWhoseRootBecomesARectTransformResolvesInsideItself) {
+    engine::SceneLoader::Load(Write("panel.json", R"({"objects": [{"prefab": "Panel"}]})"), "panel");
+    const Probe& probe = harness.Get<Probe>("Panel");
+    EXPECT_EQ(probe.target.get(), &harness.Find("Panel/Label"));
+    EXPECT_EQ(probe.where.get(), &harness.Find("Panel").transform());
+}
+
 TEST_F(SceneLoaderTest, ObjectsWakeAfterTheWholeFileIsBuiltAndSeeEachOther) {
     const auto file = Write("wake.json", R"({"objects": [
         {"name": "First", "components": [{"type": "Recorder", "lookFor": "/Last"}]},
