@@ -16,6 +16,7 @@
 #include "platform/core/time.h"
 #include "sdk/core/sdk_settings.h"
 #include "sdk/core/sdk_thread_dispatcher.h"
+#include "tests/sdk/runtime/fake_ads_adapter.h"
 #include "tests/sdk/runtime/sdk_manager_access.h"
 #include "tests/support/log_capture.h"
 
@@ -27,45 +28,7 @@ using SDK::Core::GAProgressionStatus;
 using SDK::Core::IReadonlyBindableProperty;
 using SDK::Runtime::SDKManager;
 using SDK::Runtime::SDKManagerTestAccess;
-
-// Writes each call with its arguments; a rewarded show runs the actions it is given when told to.
-class FakeAdsAdapter final : public SDK::QAds::IAdsAdapter {
-  public:
-    explicit FakeAdsAdapter(std::vector<std::string>& calls) : calls_(&calls) {}
-
-    void Initialize() override { Note("Initialize"); }
-    BindableProperty<bool>& OnAppLoaded() override { return appLoaded; }
-    IReadonlyBindableProperty<AdLoadState>& OnLoadAppOpenAd() override { return appOpen; }
-    void ShowAppOpenAd() override { Note("ShowAppOpenAd"); }
-    IReadonlyBindableProperty<float>& OnLoadBannerView() override { return banner; }
-    void ShowBannerView(bool visible) override {
-        Note(std::string("ShowBannerView ") + (visible ? "true" : "false"));
-    }
-    IReadonlyBindableProperty<bool>& OnLoadInterstitialAd() override { return interstitial; }
-    void ShowInterstitialAd(const std::optional<std::string>& adPlacement) override {
-        Note("ShowInterstitialAd " + adPlacement.value_or("null"));
-    }
-    void PlayInterstitialAd() override { Note("PlayInterstitialAd"); }
-    void StopInterstitialAd() override { Note("StopInterstitialAd"); }
-    IReadonlyBindableProperty<bool>& OnLoadRewardedAd() override { return rewarded; }
-    void ShowRewardedAd(const std::optional<std::string>& adPlacement, std::function<void()> onRewarded,
-                        std::function<void()> onFailed) override {
-        Note("ShowRewardedAd " + adPlacement.value_or("null") + (onRewarded ? " rewarded" : "") +
-             (onFailed ? " failed" : ""));
-        if (onRewarded) onRewarded();
-        if (onFailed) onFailed();
-    }
-
-    BindableProperty<bool> appLoaded;
-    BindableProperty<AdLoadState> appOpen{AdLoadState::None};
-    BindableProperty<float> banner;
-    BindableProperty<bool> interstitial;
-    BindableProperty<bool> rewarded;
-
-  private:
-    void Note(std::string call) { calls_->push_back(std::move(call)); }
-    std::vector<std::string>* calls_;
-};
+using sdk_test::FakeAdsAdapter;
 
 // Booted without the load-time hooks, so a test runs the facade's start-up when it means to. What
 // the start-up makes lives for the process; the tests forget it between them.
