@@ -130,7 +130,7 @@ class FacadeJournal::Recorder final : public SDK::QAds::IAdsAdapter {
   public:
     explicit Recorder(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
-    void Initialize() override { state_->Add("Initialize"); }
+    void Initialize() override {}  // put in after start-up: never called
     BindableProperty<bool>& OnAppLoaded() override { return appLoaded_; }
     IReadonlyBindableProperty<AdLoadState>& OnLoadAppOpenAd() override { return appOpen_; }
     void ShowAppOpenAd() override { state_->Add("ShowAppOpenAd"); }

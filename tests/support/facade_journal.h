@@ -16,8 +16,9 @@
 // FailRewarded() its failure callback (if any); both take the show off the list and return false
 // when none is pending. The callbacks run on the calling thread, as the dispatcher would run them.
 //
-// Make it after the EngineHarness and let it end first. One at a time. Tracking may be heard from
-// any thread; everything else is main thread.
+// Make it after the EngineHarness and let it end first. One at a time. Tracking is heard on any
+// thread that logs it, and calls() and clear() may run beside it; the ad calls, Reward() and
+// FailRewarded() are main thread, as the facade is.
 
 #include <memory>
 #include <string>
