@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -88,188 +87,63 @@ struct Edges {
 };
 
 struct FitCase {
-    const char* name;
-    int width, height;
-    engine::Rect safeArea;  // x, y, width, height
-    float scaleFactor;
-    AdPosition position;
-    float banner;  // fraction of the screen height
-    Edges panel;   // expected, screen pixels
-    // Expected offsets (canvas units) of the children; the view starts at (3, 4) / (-5, -6)
-    Vector2 viewMin, viewMax, fullMin, fullMax;
+    struct Given {
+        const char* name;
+        int width, height;
+        engine::Rect safeArea;  // x, y, width, height
+        float scaleFactor;
+        AdPosition position;
+        float banner;  // fraction of the screen height
+    } given;
+    struct Expected {
+        Edges panel;  // screen pixels
+        // Offsets (canvas units) of the children; the view starts at (3, 4) / (-5, -6)
+        Vector2 viewMin, viewMax, fullMin, fullMax;
+    } expected;
 };
 
 const Vector2 kViewMin{3, 4};
 const Vector2 kViewMax{-5, -6};
 
 const FitCase kFitCases[] = {
-    {"NoBannerNoNotch",
-     1080,
-     1920,
-     {0, 0, 1080, 1920},
-     1,
-     AdPosition::Bottom,
-     0,
-     {0, 0, 1080, 1920},
-     kViewMin,
-     {0, 0},
-     {0, 0},
-     {0, 0}},
+    {{"NoBannerNoNotch", 1080, 1920, {0, 0, 1080, 1920}, 1, AdPosition::Bottom, 0},
+     {{0, 0, 1080, 1920}, kViewMin, {0, 0}, {0, 0}, {0, 0}}},
     // The panel's bottom edge 192 units up; the view reaches the top, the full child the bottom too.
-    {"BottomBanner",
-     1080,
-     1920,
-     {0, 0, 1080, 1920},
-     1,
-     AdPosition::Bottom,
-     0.1f,
-     {0, 192, 1080, 1920},
-     kViewMin,
-     {0, 0},
-     {0, -192},
-     {0, 0}},
+    {{"BottomBanner", 1080, 1920, {0, 0, 1080, 1920}, 1, AdPosition::Bottom, 0.1f},
+     {{0, 192, 1080, 1920}, kViewMin, {0, 0}, {0, -192}, {0, 0}}},
     // A notch of 80 and a top banner of 120: the top reserve is 120, not 200.
-    {"NotchUnderATallerTopBanner",
-     1080,
-     1920,
-     {0, 0, 1080, 1840},
-     1,
-     AdPosition::Top,
-     120.0f / 1920,
-     {0, 0, 1080, 1800},
-     {0, 0},
-     kViewMax,
-     {0, 0},
-     {0, 120}},
-    {"NotchOverAShorterTopBanner",
-     1080,
-     1920,
-     {0, 0, 1080, 1840},
-     1,
-     AdPosition::Top,
-     40.0f / 1920,
-     {0, 0, 1080, 1840},
-     {0, 0},
-     kViewMax,
-     {0, 0},
-     {0, 80}},
-    {"SafeBottomOverAShorterBottomBanner",
-     1080,
-     1920,
-     {0, 50, 1080, 1870},
-     1,
-     AdPosition::Bottom,
-     0.02f,
-     {0, 50, 1080, 1920},
-     kViewMin,
-     {0, 0},
-     {0, -50},
-     {0, 0}},
+    {{"NotchUnderATallerTopBanner", 1080, 1920, {0, 0, 1080, 1840}, 1, AdPosition::Top, 120.0f / 1920},
+     {{0, 0, 1080, 1800}, {0, 0}, kViewMax, {0, 0}, {0, 120}}},
+    {{"NotchOverAShorterTopBanner", 1080, 1920, {0, 0, 1080, 1840}, 1, AdPosition::Top, 40.0f / 1920},
+     {{0, 0, 1080, 1840}, {0, 0}, kViewMax, {0, 0}, {0, 80}}},
+    {{"SafeBottomOverAShorterBottomBanner", 1080, 1920, {0, 50, 1080, 1870}, 1, AdPosition::Bottom, 0.02f},
+     {{0, 50, 1080, 1920}, kViewMin, {0, 0}, {0, -50}, {0, 0}}},
     // Centre: only the safe area counts, and the views are left as they are.
-    {"CenterBanner",
-     1080,
-     1920,
-     {0, 30, 1080, 1810},
-     1,
-     AdPosition::Center,
-     0.1f,
-     {0, 30, 1080, 1840},
-     kViewMin,
-     kViewMax,
-     {0, -30},
-     {0, 80}},
+    {{"CenterBanner", 1080, 1920, {0, 30, 1080, 1810}, 1, AdPosition::Center, 0.1f},
+     {{0, 30, 1080, 1840}, kViewMin, kViewMax, {0, -30}, {0, 80}}},
     // Corner positions reserve their side; the views follow only Top and Bottom.
-    {"TopLeftBanner",
-     1080,
-     1920,
-     {0, 0, 1080, 1920},
-     1,
-     AdPosition::TopLeft,
-     0.05f,
-     {0, 0, 1080, 1824},
-     kViewMin,
-     kViewMax,
-     {0, 0},
-     {0, 96}},
-    {"TopRightBanner",
-     1080,
-     1920,
-     {0, 0, 1080, 1920},
-     1,
-     AdPosition::TopRight,
-     0.05f,
-     {0, 0, 1080, 1824},
-     kViewMin,
-     kViewMax,
-     {0, 0},
-     {0, 96}},
-    {"BottomLeftBanner",
-     1080,
-     1920,
-     {0, 0, 1080, 1920},
-     1,
-     AdPosition::BottomLeft,
-     0.05f,
-     {0, 96, 1080, 1920},
-     kViewMin,
-     kViewMax,
-     {0, -96},
-     {0, 0}},
-    {"BottomRightBanner",
-     1080,
-     1920,
-     {0, 0, 1080, 1920},
-     1,
-     AdPosition::BottomRight,
-     0.05f,
-     {0, 96, 1080, 1920},
-     kViewMin,
-     kViewMax,
-     {0, -96},
-     {0, 0}},
+    {{"TopLeftBanner", 1080, 1920, {0, 0, 1080, 1920}, 1, AdPosition::TopLeft, 0.05f},
+     {{0, 0, 1080, 1824}, kViewMin, kViewMax, {0, 0}, {0, 96}}},
+    {{"TopRightBanner", 1080, 1920, {0, 0, 1080, 1920}, 1, AdPosition::TopRight, 0.05f},
+     {{0, 0, 1080, 1824}, kViewMin, kViewMax, {0, 0}, {0, 96}}},
+    {{"BottomLeftBanner", 1080, 1920, {0, 0, 1080, 1920}, 1, AdPosition::BottomLeft, 0.05f},
+     {{0, 96, 1080, 1920}, kViewMin, kViewMax, {0, -96}, {0, 0}}},
+    {{"BottomRightBanner", 1080, 1920, {0, 0, 1080, 1920}, 1, AdPosition::BottomRight, 0.05f},
+     {{0, 96, 1080, 1920}, kViewMin, kViewMax, {0, -96}, {0, 0}}},
     // Canvas units are half the pixels: the 192-pixel banner is a reserve of 96 units.
-    {"BottomBannerOnAScaledCanvas",
-     1080,
-     1920,
-     {0, 0, 1080, 1920},
-     2,
-     AdPosition::Bottom,
-     0.1f,
-     {0, 192, 1080, 1920},
-     kViewMin,
-     {0, 0},
-     {0, -96},
-     {0, 0}},
-    {"LandscapeSideInsetsAndBottomBanner",
-     1920,
-     1080,
-     {100, 0, 1720, 1080},
-     1,
-     AdPosition::Bottom,
-     0.1f,
-     {100, 108, 1820, 1080},
-     kViewMin,
-     {100, 0},
-     {-100, -108},
-     {100, 0}},
-    {"LandscapeSideInsetsAndTopBanner",
-     1920,
-     1080,
-     {100, 0, 1720, 1080},
-     1,
-     AdPosition::Top,
-     0.1f,
-     {100, 0, 1820, 972},
-     {-100, 0},
-     kViewMax,
-     {-100, 0},
-     {100, 108}},
+    {{"BottomBannerOnAScaledCanvas", 1080, 1920, {0, 0, 1080, 1920}, 2, AdPosition::Bottom, 0.1f},
+     {{0, 192, 1080, 1920}, kViewMin, {0, 0}, {0, -96}, {0, 0}}},
+    {{"LandscapeSideInsetsAndBottomBanner", 1920, 1080, {100, 0, 1720, 1080}, 1, AdPosition::Bottom, 0.1f},
+     {{100, 108, 1820, 1080}, kViewMin, {100, 0}, {-100, -108}, {100, 0}}},
+    {{"LandscapeSideInsetsAndTopBanner", 1920, 1080, {100, 0, 1720, 1080}, 1, AdPosition::Top, 0.1f},
+     {{100, 0, 1820, 972}, {-100, 0}, kViewMax, {-100, 0}, {100, 108}}},
 };
 
 class PanelSizeFitterCases : public PanelSizeFitterTest, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(PanelSizeFitterCases, FitsThePanelAndStretchesItsListedChildren) {
-    const FitCase& c = GetParam();
+    const FitCase::Given& c = GetParam().given;
+    const FitCase::Expected& e = GetParam().expected;
     Boot(c.width, c.height, c.safeArea, c.scaleFactor, c.position);
     Adapter().banner.Value(c.banner);
     RunToFirstFit();
@@ -277,24 +151,24 @@ TEST_P(PanelSizeFitterCases, FitsThePanelAndStretchesItsListedChildren) {
     const auto w = static_cast<float>(c.width);
     const auto h = static_cast<float>(c.height);
     const RectTransform& panel = RectAt("Canvas/Panel");
-    ExpectNear(panel.anchorMin(), {c.panel.xMin / w, c.panel.yMin / h}, "panel anchorMin");
-    ExpectNear(panel.anchorMax(), {c.panel.xMax / w, c.panel.yMax / h}, "panel anchorMax");
+    ExpectNear(panel.anchorMin(), {e.panel.xMin / w, e.panel.yMin / h}, "panel anchorMin");
+    ExpectNear(panel.anchorMax(), {e.panel.xMax / w, e.panel.yMax / h}, "panel anchorMax");
     ExpectNear(panel.offsetMin(), {0, 0}, "panel offsetMin");
     ExpectNear(panel.offsetMax(), {0, 0}, "panel offsetMax");
-    ExpectRect(ScreenRect(panel), Rect::MinMaxRect(c.panel.xMin, c.panel.yMin, c.panel.xMax, c.panel.yMax),
+    ExpectRect(ScreenRect(panel), Rect::MinMaxRect(e.panel.xMin, e.panel.yMin, e.panel.xMax, e.panel.yMax),
                "panel on screen");
 
-    ExpectNear(RectAt("Canvas/Panel/View").offsetMin(), c.viewMin, "view offsetMin");
-    ExpectNear(RectAt("Canvas/Panel/View").offsetMax(), c.viewMax, "view offsetMax");
+    ExpectNear(RectAt("Canvas/Panel/View").offsetMin(), e.viewMin, "view offsetMin");
+    ExpectNear(RectAt("Canvas/Panel/View").offsetMax(), e.viewMax, "view offsetMax");
     for (const char* full : {"Canvas/Panel/Full", "Canvas/Panel/Background"}) {
-        ExpectNear(RectAt(full).offsetMin(), c.fullMin, std::string(full) + " offsetMin");
-        ExpectNear(RectAt(full).offsetMax(), c.fullMax, std::string(full) + " offsetMax");
+        ExpectNear(RectAt(full).offsetMin(), e.fullMin, std::string(full) + " offsetMin");
+        ExpectNear(RectAt(full).offsetMax(), e.fullMax, std::string(full) + " offsetMax");
         ExpectRect(ScreenRect(RectAt(full)), {0, 0, w, h}, std::string(full) + " covers the screen");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(BannerPositions, PanelSizeFitterCases, ::testing::ValuesIn(kFitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.given.name); });
 
 // A preserved-aspect background grows by a whole screen along the axis its sprite overhangs.
 TEST_F(PanelSizeFitterTest, APreservedAspectBackgroundGrowsByAScreenOnEachSide) {
@@ -371,18 +245,15 @@ TEST_F(PanelSizeFitterTest, WithoutANetworkAdapterThePanelFollowsTheSafeAreaAlon
 }
 
 // A network adapter hears of its banner on another thread and posts the write to the main
-// thread; the fit then happens there, in the frame that runs the posted write.
+// thread; nothing is fitted there, and the fit happens in the main thread's next frame.
 TEST_F(PanelSizeFitterTest, ABannerHeardOnAnotherThreadIsFittedOnTheMainThread) {
     Boot(1080, 1920, {0, 0, 1080, 1920}, 1, AdPosition::Bottom);
     SDK::Core::SDKThreadDispatcher::Initialize();
     RunToFirstFit();
-    std::atomic<bool> posted{false};
-    std::thread sdkThread([&posted] {
-        SDK::Core::SDKThreadDispatcher::RunOnMainThread([] { Adapter().banner.Value(0.1f); });
-        posted = true;
-    });
-    while (!posted) harness_.RunFrames(1);  // the main thread works meanwhile
+    std::thread sdkThread(
+        [] { SDK::Core::SDKThreadDispatcher::RunOnMainThread([] { Adapter().banner.Value(0.1f); }); });
     sdkThread.join();
+    ExpectNear(RectAt("Canvas/Panel").anchorMin(), {0, 0}, "before the main thread's frame");
     harness_.RunFrames(1);
     ExpectNear(RectAt("Canvas/Panel").anchorMin(), {0, 0.1f}, "fitted from the posted height");
 }

@@ -22,9 +22,7 @@
 namespace {
 
 using SDK::Core::AdLoadState;
-using SDK::Core::BindableProperty;
 using SDK::Core::GAProgressionStatus;
-using SDK::Core::IReadonlyBindableProperty;
 using SDK::Runtime::SDKManager;
 using SDK::Runtime::SDKManagerTestAccess;
 using sdk_test::FakeAdsAdapter;
