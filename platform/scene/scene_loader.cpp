@@ -30,9 +30,11 @@ constexpr int kMaxObjectNesting = 100;
 // Where a piece of data comes from and where its relative paths resolve.
 struct Frame {
     std::string file;
-    const GameObject* base = nullptr;  // relative paths resolve under it (its transform may be replaced)
-    bool baseIsObject = false;         // a prefab's root (the path "" names it), not the scene's holder
-    std::string note;                  // where a prefab file is used from
+    // Relative paths resolve under it. An object, not its transform: a RectTransform added to a
+    // prefab's root takes the place of the transform the root was made with.
+    const GameObject* base = nullptr;
+    bool baseIsObject = false;  // a prefab's root (the path "" names it), not the scene's holder
+    std::string note;           // where a prefab file is used from
 };
 
 class Builder;

@@ -1,38 +1,42 @@
 #pragma once
-// An ads adapter for tests of the facade's callers: it writes each call with its arguments
-// ("ShowBannerView true", "ShowRewardedAd GetMoney rewarded") and runs the actions of a rewarded
-// show at once. Its ad-state values are plain bindable values the test may set.
+// A network adapter for the facade's tests: it writes each ad call with its arguments, and its
+// ad-state values are plain fields a test sets. A rewarded show runs the actions it is given.
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sdk/ads/i_ads_adapter.h"
+#include "sdk/core/bindable_property.h"
+#include "sdk/core/sdk_enums.h"
 
 namespace sdk_test {
+
+using SDK::Core::AdLoadState;
+using SDK::Core::BindableProperty;
+using SDK::Core::IReadonlyBindableProperty;
 
 class FakeAdsAdapter final : public SDK::QAds::IAdsAdapter {
   public:
     explicit FakeAdsAdapter(std::vector<std::string>& calls) : calls_(&calls) {}
 
     void Initialize() override { Note("Initialize"); }
-    SDK::Core::BindableProperty<bool>& OnAppLoaded() override { return appLoaded; }
-    SDK::Core::IReadonlyBindableProperty<SDK::Core::AdLoadState>& OnLoadAppOpenAd() override {
-        return appOpen;
-    }
+    BindableProperty<bool>& OnAppLoaded() override { return appLoaded; }
+    IReadonlyBindableProperty<AdLoadState>& OnLoadAppOpenAd() override { return appOpen; }
     void ShowAppOpenAd() override { Note("ShowAppOpenAd"); }
-    SDK::Core::IReadonlyBindableProperty<float>& OnLoadBannerView() override { return banner; }
+    IReadonlyBindableProperty<float>& OnLoadBannerView() override { return banner; }
     void ShowBannerView(bool visible) override {
         Note(std::string("ShowBannerView ") + (visible ? "true" : "false"));
     }
-    SDK::Core::IReadonlyBindableProperty<bool>& OnLoadInterstitialAd() override { return interstitial; }
+    IReadonlyBindableProperty<bool>& OnLoadInterstitialAd() override { return interstitial; }
     void ShowInterstitialAd(const std::optional<std::string>& adPlacement) override {
         Note("ShowInterstitialAd " + adPlacement.value_or("null"));
     }
     void PlayInterstitialAd() override { Note("PlayInterstitialAd"); }
     void StopInterstitialAd() override { Note("StopInterstitialAd"); }
-    SDK::Core::IReadonlyBindableProperty<bool>& OnLoadRewardedAd() override { return rewarded; }
+    IReadonlyBindableProperty<bool>& OnLoadRewardedAd() override { return rewarded; }
     void ShowRewardedAd(const std::optional<std::string>& adPlacement, std::function<void()> onRewarded,
                         std::function<void()> onFailed) override {
         Note("ShowRewardedAd " + adPlacement.value_or("null") + (onRewarded ? " rewarded" : "") +
@@ -41,11 +45,11 @@ class FakeAdsAdapter final : public SDK::QAds::IAdsAdapter {
         if (onFailed) onFailed();
     }
 
-    SDK::Core::BindableProperty<bool> appLoaded;
-    SDK::Core::BindableProperty<SDK::Core::AdLoadState> appOpen{SDK::Core::AdLoadState::None};
-    SDK::Core::BindableProperty<float> banner;
-    SDK::Core::BindableProperty<bool> interstitial;
-    SDK::Core::BindableProperty<bool> rewarded;
+    BindableProperty<bool> appLoaded;
+    BindableProperty<AdLoadState> appOpen{AdLoadState::None};
+    BindableProperty<float> banner;
+    BindableProperty<bool> interstitial;
+    BindableProperty<bool> rewarded;
 
   private:
     void Note(std::string call) { calls_->push_back(std::move(call)); }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,9 +22,7 @@
 namespace {
 
 using SDK::Core::AdLoadState;
-using SDK::Core::BindableProperty;
 using SDK::Core::GAProgressionStatus;
-using SDK::Core::IReadonlyBindableProperty;
 using SDK::Runtime::SDKManager;
 using SDK::Runtime::SDKManagerTestAccess;
 using sdk_test::FakeAdsAdapter;
@@ -71,17 +68,34 @@ class SDKManagerTest : public ::testing::Test {
     std::optional<engine::Player> player_;
 };
 
-TEST_F(SDKManagerTest, WithoutAnAdapterAdCallsDoNothingAndTheAdStateIsAnError) {
+TEST_F(SDKManagerTest, WithoutAnAdapterAdCallsDoNothingAndTheAdStateReadsAsItsDefaults) {
     int rewards = 0;
     CallEveryAdOperation(rewards);
     EXPECT_EQ(rewards, 0);
     EXPECT_TRUE(log_.Lines().empty());
-    EXPECT_THROW(SDKManager::OnAppLoaded(), std::logic_error);
-    EXPECT_THROW(SDKManager::OnLoadAppOpenAd(), std::logic_error);
-    EXPECT_THROW(SDKManager::OnLoadBannerView(), std::logic_error);
-    EXPECT_THROW(SDKManager::OnLoadInterstitialAd(), std::logic_error);
-    EXPECT_THROW(SDKManager::OnLoadRewardedAd(), std::logic_error);
+    EXPECT_FALSE(SDKManager::OnAppLoaded().Value());
+    EXPECT_EQ(SDKManager::OnLoadAppOpenAd().Value(), AdLoadState::None);
+    EXPECT_EQ(SDKManager::OnLoadBannerView().Value(), 0.0f);
+    EXPECT_FALSE(SDKManager::OnLoadInterstitialAd().Value());
+    EXPECT_FALSE(SDKManager::OnLoadRewardedAd().Value());
     EXPECT_EQ(SDKManager::OnVantoRewarded().Value(), 0);
+
+    // A listener hears the default at once, as it would from a network adapter.
+    std::vector<float> heights;
+    SDKManager::OnLoadBannerView().RegisterWithInitValue(
+        [&heights](float height) { heights.push_back(height); });
+    EXPECT_EQ(heights, std::vector<float>{0.0f});
+    EXPECT_EQ(SDKManagerTestAccess::AdsAdapter(), nullptr);
+}
+
+TEST_F(SDKManagerTest, TheDefaultAdStateIsFreshForEachBoot) {
+    SDKManager::OnAppLoaded().Value(true);
+    int heard = 0;
+    SDKManager::OnAppLoaded().Register([&heard] { ++heard; });
+    player_->Restart();
+    EXPECT_FALSE(SDKManager::OnAppLoaded().Value());
+    SDKManager::OnAppLoaded().Value(true);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(SDKManagerTest, StartUpWithoutAFactoryStartsAnalyticsAndLeavesTheAdapterNull) {
