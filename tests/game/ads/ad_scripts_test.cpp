@@ -20,8 +20,8 @@ class GameAdScriptsTest : public ::testing::Test {
 TEST_F(GameAdScriptsTest, TheBannerButtonsHideAndShowTheBannerThroughTheFacade) {
     harness_.LoadFixture("game/ads_manager.json");
     harness_.RunFrames(1);
-    EXPECT_TRUE(harness_.Click("AdsManager/BannerTest/HideBanner"));
-    EXPECT_TRUE(harness_.Click("AdsManager/BannerTest/ShowBanner"));
+    EXPECT_TRUE(harness_.Click("AdsManager/BannerTest/Buttons/HideBanner"));
+    EXPECT_TRUE(harness_.Click("AdsManager/BannerTest/Buttons/ShowBanner"));
     EXPECT_EQ(facade_.calls(), (std::vector<std::string>{"ShowBannerView False", "ShowBannerView True"}));
 }
 
