@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "sdk/core/sdk_debug.h"
 #include "sdk/core/sdk_settings.h"
 #include "sdk/overseas/overseas_guard.h"
 
@@ -21,6 +22,12 @@ void OverseasAdsAdapter::Initialize() {
         callback->initComplete.Add(OnMainThread([this] { Initialized(true); }));
         bridge_->Init(settings.OverseasAppId(), settings.OverseasDebugLog(), callback);
     });
+}
+
+void OverseasAdsAdapter::DestroyHeld(std::string_view logLine, std::shared_ptr<OverseasAd>& ad) {
+    Core::SDKDebug::Log(logLine);
+    if (ad) ad->Destroy();
+    ad.reset();
 }
 
 void OverseasAdsAdapter::FollowUpWithAppOpenAd() {

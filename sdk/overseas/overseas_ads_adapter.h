@@ -25,6 +25,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "sdk/ads/ads_adapter.h"
 #include "sdk/overseas/overseas_bridge.h"
@@ -73,6 +74,31 @@ class OverseasAdsAdapter final : public QAds::AdsAdapter {
         std::function<void()> onRewarded;
         std::function<void()> onFailed;
     };
+
+    // What the interstitial and rewarded formats have alike, for one of them.
+    struct FullScreen {
+        std::string_view loadName;  // the load operation, as its error line names it
+        Core::AdFormat format;
+        Core::GAAdType type;
+        std::unique_ptr<QAds::AdsLoadHandler>& handler;
+        Core::BindableProperty<bool>& loaded;
+        std::shared_ptr<OverseasAd>& ad;
+        const std::optional<std::string>& placement;
+        std::string adUnitId;
+        std::shared_ptr<AdLoadListener> (*makeListener)();
+        void (IOverseasBridge::*load)(const std::string&, const std::shared_ptr<AdLoadListener>&);
+        void (OverseasAdsAdapter::*destroy)();
+        void (OverseasAdsAdapter::*onLoaded)(const std::shared_ptr<OverseasAd>&);
+    };
+    using FullScreenOf = FullScreen (OverseasAdsAdapter::*)();
+    FullScreen Interstitial();
+    FullScreen Rewarded();
+    // Destroys the held ad, marks the format not loaded and asks for one.
+    void LoadFullScreenAd(FullScreenOf of);
+    // The loaded ad held, its handler told, its impressions and clicks reported; the listener is
+    // the format's to finish and attach.
+    std::shared_ptr<AdListener> TakeFullScreenAd(FullScreenOf of, const std::shared_ptr<OverseasAd>& ad);
+    static void DestroyHeld(std::string_view logLine, std::shared_ptr<OverseasAd>& ad);
 
     // Format handlers, on the main thread
     void OnAppOpenAdLoaded(const std::shared_ptr<OverseasAd>& ad);

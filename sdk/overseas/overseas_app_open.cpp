@@ -87,9 +87,7 @@ void OverseasAdsAdapter::ShowAppOpenAd() {
 }
 
 void OverseasAdsAdapter::DestroyAppOpenAd() {
-    SDKDebug::Log("DestroyAppOpenAd");
-    if (appOpenAd) appOpenAd->Destroy();
-    appOpenAd.reset();
+    DestroyHeld("DestroyAppOpenAd", appOpenAd);
 }
 
 }  // namespace SDK::QOverseas

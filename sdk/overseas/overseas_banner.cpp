@@ -136,9 +136,7 @@ void OverseasAdsAdapter::ShowBannerView(bool visible) {
 }
 
 void OverseasAdsAdapter::DestroyBannerView() {
-    SDKDebug::Log("DestroyBannerView");
-    if (templateAd) templateAd->Destroy();
-    templateAd.reset();
+    DestroyHeld("DestroyBannerView", templateAd);
 }
 
 }  // namespace SDK::QOverseas

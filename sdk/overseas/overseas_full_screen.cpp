@@ -21,34 +21,82 @@ using Core::SDKSettings;
 using QAds::AdsLoadHandler;
 using QGameAnalytics::GameAnalyticsUtils;
 
+// What the two formats share
+
+OverseasAdsAdapter::FullScreen OverseasAdsAdapter::Interstitial() {
+    return {"LoadInterstitialAd",
+            AdFormat::Interstitial,
+            GAAdType::Interstitial,
+            interstitialHandler,
+            onLoadInterstitialAd,
+            interstitialAd,
+            interstitialAdPlacement,
+            SDKSettings::Required().OverseasInterstitialId(),
+            &AdLoadListener::InterstitialAdListener,
+            &IOverseasBridge::LoadInterstitialAd,
+            &OverseasAdsAdapter::DestroyInterstitialAd,
+            &OverseasAdsAdapter::OnInterstitialAdLoaded};
+}
+
+OverseasAdsAdapter::FullScreen OverseasAdsAdapter::Rewarded() {
+    return {"LoadRewardedAd",
+            AdFormat::Rewarded,
+            GAAdType::RewardedVideo,
+            rewardedHandler,
+            onLoadRewardedAd,
+            rewardedAd,
+            rewardedAdPlacement,
+            SDKSettings::Required().OverseasRewardedId(),
+            &AdLoadListener::RewardedAdListener,
+            &IOverseasBridge::LoadRewardedAd,
+            &OverseasAdsAdapter::DestroyRewardedAd,
+            &OverseasAdsAdapter::OnRewardedAdLoaded};
+}
+
+void OverseasAdsAdapter::LoadFullScreenAd(FullScreenOf of) {
+    const FullScreen format = (this->*of)();
+    const bool asked = detail::Guarded(format.loadName, ": ", [&] {
+        (this->*format.destroy)();
+        format.loaded.Value(false);
+        auto listener = format.makeListener();
+        listener->loaded.Add(
+            OnMainThread([this, onLoaded = format.onLoaded](const std::shared_ptr<OverseasAd>& ad) {
+                (this->*onLoaded)(ad);
+            }));
+        listener->error.Add(OnMainThread([this, of](const std::shared_ptr<ErrorResult>&) {
+            Tell((this->*of)().handler, &AdsLoadHandler::OnFailed);
+        }));
+        ((*bridge_).*format.load)(format.adUnitId, listener);
+    });
+    if (!asked) Tell(format.handler, &AdsLoadHandler::OnFailed);
+}
+
+std::shared_ptr<AdListener> OverseasAdsAdapter::TakeFullScreenAd(FullScreenOf of,
+                                                                 const std::shared_ptr<OverseasAd>& ad) {
+    const FullScreen format = (this->*of)();
+    Tell(format.handler, &AdsLoadHandler::OnLoaded);
+    format.loaded.Value(true);
+    format.ad = ad;
+    auto listener = std::make_shared<AdListener>(format.format);
+    listener->adExpose.Add(OnMainThread([this, of] {
+        const FullScreen now = (this->*of)();
+        bridge_->TrackAdExposeRevenue(now.format, now.placement);
+    }));
+    listener->adClick.Add(OnMainThread([this, of] {
+        const FullScreen now = (this->*of)();
+        GameAnalyticsUtils::NewAdEvent(GAAdAction::Clicked, now.type, now.placement, GAAdError::None);
+    }));
+    return listener;
+}
+
 // Interstitial
 
 void OverseasAdsAdapter::LoadInterstitialAd() {
-    const bool asked = detail::Guarded("LoadInterstitialAd", ": ", [this] {
-        DestroyInterstitialAd();
-        onLoadInterstitialAd.Value(false);
-        auto listener = AdLoadListener::InterstitialAdListener();
-        listener->loaded.Add(
-            OnMainThread([this](const std::shared_ptr<OverseasAd>& ad) { OnInterstitialAdLoaded(ad); }));
-        listener->error.Add(OnMainThread([this](const std::shared_ptr<ErrorResult>&) {
-            Tell(interstitialHandler, &AdsLoadHandler::OnFailed);
-        }));
-        bridge_->LoadInterstitialAd(SDKSettings::Required().OverseasInterstitialId(), listener);
-    });
-    if (!asked) Tell(interstitialHandler, &AdsLoadHandler::OnFailed);
+    LoadFullScreenAd(&OverseasAdsAdapter::Interstitial);
 }
 
 void OverseasAdsAdapter::OnInterstitialAdLoaded(const std::shared_ptr<OverseasAd>& ad) {
-    Tell(interstitialHandler, &AdsLoadHandler::OnLoaded);
-    onLoadInterstitialAd.Value(true);
-    interstitialAd = ad;
-    auto listener = std::make_shared<AdListener>(AdFormat::Interstitial);
-    listener->adExpose.Add(OnMainThread(
-        [this] { bridge_->TrackAdExposeRevenue(AdFormat::Interstitial, interstitialAdPlacement); }));
-    listener->adClick.Add(OnMainThread([this] {
-        GameAnalyticsUtils::NewAdEvent(GAAdAction::Clicked, GAAdType::Interstitial, interstitialAdPlacement,
-                                       GAAdError::None);
-    }));
+    const auto listener = TakeFullScreenAd(&OverseasAdsAdapter::Interstitial, ad);
     listener->adClose.Add(OnMainThread([this] { OnInterstitialAdClose(); }));
     listener->adError.Add(
         OnMainThread([this](int, const std::optional<std::string>&) { OnInterstitialAdError(); }));
@@ -83,39 +131,17 @@ void OverseasAdsAdapter::MissedInterstitialShow() {
 }
 
 void OverseasAdsAdapter::DestroyInterstitialAd() {
-    SDKDebug::Log("DestroyInterstitialAd");
-    if (interstitialAd) interstitialAd->Destroy();
-    interstitialAd.reset();
+    DestroyHeld("DestroyInterstitialAd", interstitialAd);
 }
 
 // Rewarded
 
 void OverseasAdsAdapter::LoadRewardedAd() {
-    const bool asked = detail::Guarded("LoadRewardedAd", ": ", [this] {
-        DestroyRewardedAd();
-        onLoadRewardedAd.Value(false);
-        auto listener = AdLoadListener::RewardedAdListener();
-        listener->loaded.Add(
-            OnMainThread([this](const std::shared_ptr<OverseasAd>& ad) { OnRewardedAdLoaded(ad); }));
-        listener->error.Add(OnMainThread([this](const std::shared_ptr<ErrorResult>&) {
-            Tell(rewardedHandler, &AdsLoadHandler::OnFailed);
-        }));
-        bridge_->LoadRewardedAd(SDKSettings::Required().OverseasRewardedId(), listener);
-    });
-    if (!asked) Tell(rewardedHandler, &AdsLoadHandler::OnFailed);
+    LoadFullScreenAd(&OverseasAdsAdapter::Rewarded);
 }
 
 void OverseasAdsAdapter::OnRewardedAdLoaded(const std::shared_ptr<OverseasAd>& ad) {
-    Tell(rewardedHandler, &AdsLoadHandler::OnLoaded);
-    onLoadRewardedAd.Value(true);
-    rewardedAd = ad;
-    auto listener = std::make_shared<AdListener>(AdFormat::Rewarded);
-    listener->adExpose.Add(
-        OnMainThread([this] { bridge_->TrackAdExposeRevenue(AdFormat::Rewarded, rewardedAdPlacement); }));
-    listener->adClick.Add(OnMainThread([this] {
-        GameAnalyticsUtils::NewAdEvent(GAAdAction::Clicked, GAAdType::RewardedVideo, rewardedAdPlacement,
-                                       GAAdError::None);
-    }));
+    const auto listener = TakeFullScreenAd(&OverseasAdsAdapter::Rewarded, ad);
     listener->adClose.Add(OnMainThread([this] {
         FollowUpWithAppOpenAd();
         Tell(rewardedHandler, &AdsLoadHandler::OnClosed);
@@ -161,9 +187,7 @@ void OverseasAdsAdapter::OnRewardFailed(const RewardedShow& show) {
 }
 
 void OverseasAdsAdapter::DestroyRewardedAd() {
-    SDKDebug::Log("DestroyRewardedAd");
-    if (rewardedAd) rewardedAd->Destroy();
-    rewardedAd.reset();
+    DestroyHeld("DestroyRewardedAd", rewardedAd);
 }
 
 }  // namespace SDK::QOverseas

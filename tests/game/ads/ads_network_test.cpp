@@ -39,7 +39,9 @@ class MainWithTheAdNetwork : public standins_test::StandInsTest {
             harness_->RunFrames(1);
         }
     }
-    int Count(const std::string& prefix) const { return standIns.CallStatic<std::int32_t>("journalCount", prefix); }
+    int Count(const std::string& prefix) const {
+        return standIns.CallStatic<std::int32_t>("journalCount", prefix);
+    }
     int IndexOf(const std::string& prefix) const {
         return standIns.CallStatic<std::int32_t>("journalIndexOf", prefix);
     }
@@ -81,8 +83,9 @@ TEST_F(MainWithTheAdNetwork, StartUpLaunchBannerAndTheBusColourReward) {
     EXPECT_NE(engine::PlayerPrefs::GetInt(game::RotateBus::kColorKey, 0), 0);
     EXPECT_TRUE(harness_->Find(game_test::kLevelSelect).activeSelf());
     const std::string journal = standIns.CallStatic<std::string>("journalText");
-    EXPECT_NE(journal.find(R"(revenue=0, currency="USD", format="Rewarded", placement="GetSkin", adSdk="None"))"),
-              std::string::npos);
+    EXPECT_NE(
+        journal.find(R"(revenue=0, currency="USD", format="Rewarded", placement="GetSkin", adSdk="None"))"),
+        std::string::npos);
     EXPECT_EQ(ThreadOf("TrackUtils.trackAdExposeRevenue("), standins_test::CurrentJavaThread());
     EXPECT_TRUE(Logged("NewAdEvent Show RewardedVideo None None GetSkin"));
     // The rewarded ad's close reloads it.

@@ -17,6 +17,7 @@ import java.util.List;
 import java.util.Map;
 import java.util.Set;
 import java.util.TreeMap;
+import java.util.function.Consumer;
 
 /**
  * The state of the ad SDK stand-in for the process: its threads, the script of the next outcomes, and
@@ -130,12 +131,20 @@ public final class OverseasSdk {
     }
 
     private static void completeInit(IInitCallback callback, InitParams params) {
-        Journal.callback("IInitCallback.onStrategyInitComplete");
-        callback.onStrategyInitComplete();
-        Journal.callback("IInitCallback.onMixAdInitComplete");
-        callback.onMixAdInitComplete();
+        deliverStrategyInit(callback);
+        deliverMixAdInit(callback);
         deliverChannelInit(callback, 0, new ChannelAppInfoData("overseas", params.getAppId()));
         deliverInitComplete(callback);
+    }
+
+    private static void deliverStrategyInit(IInitCallback callback) {
+        Journal.callback("IInitCallback.onStrategyInitComplete");
+        callback.onStrategyInitComplete();
+    }
+
+    private static void deliverMixAdInit(IInitCallback callback) {
+        Journal.callback("IInitCallback.onMixAdInitComplete");
+        callback.onMixAdInitComplete();
     }
 
     private static void deliverChannelInit(IInitCallback callback, int code, ChannelAppInfoData info) {
@@ -151,49 +160,34 @@ public final class OverseasSdk {
         callback.onInitComplete();
     }
 
-    /** Calls the held callback's onInitComplete again, on the init thread; false without one. */
-    public static boolean fireInitComplete() {
+    /** Calls one method of the held init callback again, on the init thread; false without one. */
+    private static boolean fireHeld(Consumer<IInitCallback> call) {
         final IInitCallback callback = heldInitCallback();
         if (callback == null) {
             return false;
         }
-        schedule(INIT_THREAD, () -> deliverInitComplete(callback), 0);
+        schedule(INIT_THREAD, () -> call.accept(callback), 0);
         return true;
+    }
+
+    public static boolean fireInitComplete() {
+        return fireHeld(OverseasSdk::deliverInitComplete);
     }
 
     public static boolean fireStrategyInitComplete() {
-        final IInitCallback callback = heldInitCallback();
-        if (callback == null) {
-            return false;
-        }
-        schedule(INIT_THREAD, () -> {
-            Journal.callback("IInitCallback.onStrategyInitComplete");
-            callback.onStrategyInitComplete();
-        }, 0);
-        return true;
+        return fireHeld(OverseasSdk::deliverStrategyInit);
     }
 
     public static boolean fireMixAdInitComplete() {
-        final IInitCallback callback = heldInitCallback();
-        if (callback == null) {
-            return false;
-        }
-        schedule(INIT_THREAD, () -> {
-            Journal.callback("IInitCallback.onMixAdInitComplete");
-            callback.onMixAdInitComplete();
-        }, 0);
-        return true;
+        return fireHeld(OverseasSdk::deliverMixAdInit);
     }
 
+    /** onChannelInitComplete with an info object, or with null. */
     public static boolean fireChannelInitComplete(int code, boolean withInfo) {
-        final IInitCallback callback = heldInitCallback();
-        if (callback == null) {
-            return false;
-        }
         final InitParams params = initParams();
-        final ChannelAppInfoData info = withInfo ? new ChannelAppInfoData("overseas", params.getAppId()) : null;
-        schedule(INIT_THREAD, () -> deliverChannelInit(callback, code, info), 0);
-        return true;
+        final ChannelAppInfoData info =
+                withInfo && params != null ? new ChannelAppInfoData("overseas", params.getAppId()) : null;
+        return fireHeld(callback -> deliverChannelInit(callback, code, info));
     }
 
     public static synchronized IInitCallback heldInitCallback() {
