@@ -97,8 +97,7 @@ void BuildBody(btDynamicsWorld& world, BodyState& state) {
     rigid.setInterpolationWorldTransform(pose);
     rigid.setDamping(0.0f, 0.0f);
     rigid.setSleepingThresholds(kSleepLinear, kSleepAngular);
-    rigid.setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK |
-                            (kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0));
+    rigid.setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
     rigid.setFlags(body.useGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
     using C = RigidbodyConstraints;
     const C c = body.constraints();

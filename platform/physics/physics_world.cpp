@@ -35,19 +35,6 @@ class OverlapFilter final : public btOverlapFilterCallback {
     }
 };
 
-// Friction and bounciness of a contact: the averages of the two surfaces.
-bool CombineSurfaces(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
-                     const btCollisionObjectWrapper* wrap1, int, int index1) {
-    const Collider* a = ColliderAt(wrap0->getCollisionObject(), index0);
-    const Collider* b = ColliderAt(wrap1->getCollisionObject(), index1);
-    if (a == nullptr || b == nullptr) return false;
-    const PhysicMaterial& sa = a->surface();
-    const PhysicMaterial& sb = b->surface();
-    point.m_combinedFriction = 0.5f * (sa.dynamicFriction + sb.dynamicFriction);
-    point.m_combinedRestitution = 0.5f * (sa.bounciness + sb.bounciness);
-    return true;
-}
-
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -69,7 +56,6 @@ PhysicsWorld::PhysicsWorld() : filter_(std::make_unique<OverlapFilter>()) {
     world_.getPairCache()->setOverlapFilterCallback(filter_.get());
     world_.setGravity(ToBt(PhysicsSettings::Current().gravity));
     world_.setForceUpdateAllAabbs(false);
-    gContactAddedCallback = &CombineSurfaces;
 }
 
 // The registry, going first, takes every component out; no message goes out for it.

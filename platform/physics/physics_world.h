@@ -5,13 +5,15 @@
 //   compound_body.h    a body's compound shape, centre of mass and mass
 //   world_step.h       the step (with wheel_step.h for the wheels)
 //   contact_tracker.h  contact manifolds -> trigger and collision messages
+//   surface_combine.h  friction and bounciness where two colliders touch
 //   ray_queries.h      ray queries
 // Data flows one way: components -> world (their settings, commands and transforms, going live and
 // away), then world -> components after each step (poses, wheel motion, messages). The world reads
 // no component's private state and writes a component only through its public setters.
 //
 // The world is made on first use and is process state (process_state.h): Engine::Reset drops it, so
-// each test starts from a fresh Bullet state (which a determinism check needs).
+// each test starts from a fresh Bullet state (which a determinism check needs). Bullet's
+// process-wide callbacks are left alone.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -19,6 +21,7 @@
 
 #include "platform/core/math/vector3.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/surface_combine.h"
 #include "platform/physics/world_registry.h"
 #include "platform/physics/world_step.h"
 
@@ -43,7 +46,7 @@ class PhysicsWorld {
 
   private:
     btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_{&config_};
+    SurfaceDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};

@@ -154,7 +154,7 @@ void WorldRegistry::Place(ColliderState& state) {
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(state.build.shape.get());
     object->setUserPointer(&state.link);
-    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    int flags = 0;
     if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (state.placement == ColliderRole::Rider) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
