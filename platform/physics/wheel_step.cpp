@@ -155,8 +155,13 @@ void WheelStep::Simulate(btCollisionWorld& world, BodyState& state, float dt) {
                         other == nullptr
                             ? btVector3(0, 0, 0)
                             : other->getVelocityInLocalPoint(ToBt(at) - other->getCenterOfMassPosition());
-                    held_.push_back({ToBt(at - com), ToBt(forward), ToBt(n), onGround.dot(ToBt(forward)),
-                                     result.forwardForce, result.holdLow, result.holdHigh});
+                    held_.push_back({.arm = ToBt(at - com),
+                                     .direction = ToBt(forward),
+                                     .normal = ToBt(n),
+                                     .groundSpeed = onGround.dot(ToBt(forward)),
+                                     .force = result.forwardForce,
+                                     .low = result.holdLow,
+                                     .high = result.holdHigh});
                     heldGrounds_.push_back(other);
                 }
                 next.hit = {ground.point,   n, forward, side, load, result.forwardSlip, result.sidewaysSlip,
