@@ -34,9 +34,9 @@ void BumperDetectionTrigger::OnTriggerExit(engine::Collider& other) {
 
 bool BumperDetectionTrigger::Ignored(const engine::Collider& collider) const {
     const engine::Transform& place = collider.transform();
-    const bool underIgnored = std::ranges::any_of(ignores_, [&](const engine::Ref<engine::Transform>& ignored) {
-        return ignored && place.IsChildOf(*ignored);
-    });
+    const bool underIgnored = std::ranges::any_of(
+        ignores_,
+        [&](const engine::Ref<engine::Transform>& ignored) { return ignored && place.IsChildOf(*ignored); });
     if (underIgnored) return true;
     return std::ranges::any_of(ignoreTypes_, [&](const std::string& typeName) {
         const engine::TypeBinding* type = engine::ComponentRegistry::Find(typeName);

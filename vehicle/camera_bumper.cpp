@@ -30,11 +30,15 @@ engine::GameObject& CameraBumper::Bumper() {
     if (!ourBumper) {
         engine::GameObject& bumper = engine::GameObject::Create("Bumper");
         bumper.SetLayer(kIgnoreRaycastLayer);
+        // A trigger reports static obstacles only from a body; a moving (not kinematic) one, as the
+        // physics pairs a kinematic body's own trigger with bodies alone. It is moved by its
+        // transform and never by forces.
+        auto& body = bumper.AddComponent<engine::Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetConstraints(engine::RigidbodyConstraints::FreezeAll);
         auto& sphere = bumper.AddComponent<engine::SphereCollider>();
         sphere.SetIsTrigger(true);
         sphere.SetRadius(kBumperRadius);
-        // Static obstacles report a trigger only to a body.
-        bumper.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
         ourBumper = bumper;
     }
     return *ourBumper;

@@ -55,7 +55,8 @@ engine::Ref<SmoothCameraAdvanced> SmoothCameraAdvanced::Instance() {
     engine::Ref<SmoothCameraAdvanced>& held = HeldInstance();
     if (!held) held = FindObjectOfType<SmoothCameraAdvanced>();
     if (!held) {
-        if (engine::Camera* main = engine::Camera::main()) held = &main->gameObject().AddComponent<SmoothCameraAdvanced>();
+        if (engine::Camera* main = engine::Camera::main())
+            held = &main->gameObject().AddComponent<SmoothCameraAdvanced>();
     }
     return held;
 }
@@ -66,8 +67,7 @@ void SmoothCameraAdvanced::Awake() {
 
 void SmoothCameraAdvanced::Update() {
     ApplyControls();
-    if (!missing_->AllPresent(*this, target ? "" : "target to follow")) return;
-    Follow(*target);
+    if (target) Follow(*target);
 }
 
 void SmoothCameraAdvanced::ChangeTarget(engine::Ref<engine::Transform> newTarget) {
@@ -142,7 +142,8 @@ void SmoothCameraAdvanced::Follow(const engine::Transform& followed) {
             break;
     }
 
-    const Vector3 lookAt = followed.TransformPoint(lookAtOffset + Vector3{panX.current(), panY.current(), 0.0f});
+    const Vector3 lookAt =
+        followed.TransformPoint(lookAtOffset + Vector3{panX.current(), panY.current(), 0.0f});
     const Quaternion goal = Quaternion::LookRotation(lookAt - camera.position(), followed.up());
     switch (rotationType) {
         case InterpolationType::Instant:

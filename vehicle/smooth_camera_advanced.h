@@ -6,8 +6,8 @@
 // lookAtOffset + (panX, panY, 0) with the target's up as up. Position and rotation follow by
 // translationType and rotationType: at once, by a straight blend or along an arc, at rates
 // `damping` and `rotationDamping` per second. A camera already at the desired point (within 1e-5)
-// is left as it is, rotation included. Without a target only the controls apply (and the first
-// such frame logs an error, missing_reference_log.h).
+// is left as it is, rotation included. Without a target only the controls apply: a follow camera
+// waiting for its target (one added to the main camera at run time, say) is no fault.
 //
 // The camera is a process-wide singleton: the static members act on Instance(), the first such
 // component of the loaded scenes, or one added to the main camera's object when there is none.
@@ -30,7 +30,6 @@
 #include "vehicle/camera_bumper.h"
 #include "vehicle/camera_control.h"
 #include "vehicle/limited_value.h"
-#include "vehicle/missing_reference_log.h"
 
 namespace vehicle {
 
@@ -96,7 +95,6 @@ class SmoothCameraAdvanced : public engine::MonoBehaviour {
     engine::Transform& CameraTransform();
 
     engine::Fresh<engine::Ref<engine::Transform>> cameraTransform_;
-    engine::Fresh<MissingReferenceLog> missing_;
 };
 
 }  // namespace vehicle

@@ -38,9 +38,9 @@ void VehCamManager::Update() {
 }
 
 void VehCamManager::ChangeCamera() {
-    const char* missing = !target            ? "target"
-                          : !carCamera       ? "VehCarCamera"
-                          : !orbitCamera     ? "VehCameraOrbit"
+    const char* missing = !target                           ? "target"
+                          : !carCamera                      ? "VehCarCamera"
+                          : !orbitCamera                    ? "VehCameraOrbit"
                           : !GetComponent<engine::Camera>() ? "Camera"
                                                             : "";
     if (!missing_->AllPresent(*this, missing)) return;

@@ -7,8 +7,8 @@ namespace {
 
 const auto cockpitType = engine::RegisterComponent<VehCockpitCamera>("VehCockpitCamera");
 const auto wheelType = engine::RegisterComponent<VehWheelCamera>("VehWheelCamera");
-const auto fixedType =
-    engine::RegisterComponent<VehChildFixedCam>("VehChildFixedCam").Field("player", &VehChildFixedCam::player);
+const auto fixedType = engine::RegisterComponent<VehChildFixedCam>("VehChildFixedCam")
+                           .Field("player", &VehChildFixedCam::player);
 
 }  // namespace
 

@@ -44,7 +44,8 @@ void VehCameraOrbit::LateUpdate() {
     orbitY -= engine::Input::GetAxis("Mouse Y") * ySpeed * kMouseScale;
     orbitY = ClampAngle(orbitY, yMinLimit, yMaxLimit);
     const engine::Quaternion rotation = engine::Quaternion::Euler(orbitY, orbitX, 0);
-    transform().SetPositionAndRotation(target->position() + rotation * engine::Vector3{0, 0, -distance}, rotation);
+    transform().SetPositionAndRotation(target->position() + rotation * engine::Vector3{0, 0, -distance},
+                                       rotation);
 }
 
 }  // namespace vehicle

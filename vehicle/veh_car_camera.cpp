@@ -62,7 +62,10 @@ void VehCarCamera::Start() {
 }
 
 bool VehCarCamera::Ready() {
-    const char* missing = !playerCar ? "vehicle to follow" : !carRigid ? "rigid body on its vehicle" : !cam ? "Camera" : "";
+    const char* missing = !playerCar  ? "vehicle to follow"
+                          : !carRigid ? "rigid body on its vehicle"
+                          : !cam      ? "Camera"
+                                      : "";
     return missing_->AllPresent(*this, missing);
 }
 
@@ -78,7 +81,8 @@ void VehCarCamera::Update() {
     tiltAngle = MoveBy(tiltAngle, ClampSafe(-slide, -kMaxTiltTarget, kMaxTiltTarget),
                        Rate(kTiltRate, engine::Time::deltaTime()));
     const float speed = velocity.magnitude() * kSpeedUnitsPerMetrePerSecond;
-    cam->SetFieldOfView(minimumFOV + (maximumFOV - minimumFOV) * detail::Clamp01Safe(speed / kFullFieldOfViewSpeed));
+    cam->SetFieldOfView(minimumFOV +
+                        (maximumFOV - minimumFOV) * detail::Clamp01Safe(speed / kFullFieldOfViewSpeed));
 }
 
 void VehCarCamera::LateUpdate() {
@@ -94,10 +98,12 @@ void VehCarCamera::LateUpdate() {
         wantedYaw += 180.0f;
     if (useSmoothRotation) rotationDamping = kSmoothYawRate * detail::Clamp01Safe(speed / kFullYawRateSpeed);
     const float currentYaw = self.eulerAngles().y;
-    const float yaw = currentYaw + engine::Mathf::DeltaAngle(currentYaw, wantedYaw) * Rate(rotationDamping, dt);
+    const float yaw =
+        currentYaw + engine::Mathf::DeltaAngle(currentYaw, wantedYaw) * Rate(rotationDamping, dt);
 
     // One metre lower at rest, full height from 20 speed units.
-    const float wantedHeight = car.position().y + height + (detail::Clamp01Safe(speed / kFullHeightSpeed) - 1.0f);
+    const float wantedHeight =
+        car.position().y + height + (detail::Clamp01Safe(speed / kFullHeightSpeed) - 1.0f);
     Vector3 position = car.position() - engine::Quaternion::Euler(0, yaw, 0) * Vector3::forward * distance;
     position.y = MoveBy(self.position().y, wantedHeight, Rate(heightDamping, dt));
     self.SetPosition(position);

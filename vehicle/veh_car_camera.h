@@ -30,8 +30,8 @@ class VehCarCamera : public engine::MonoBehaviour {
     float heightDamping = 2.0f;    // height follow rate
     float rotationDamping = 3.0f;  // yaw follow rate; rewritten each frame while useSmoothRotation
     bool useSmoothRotation = true;
-    float minimumFOV = 50.0f;  // at rest, degrees
-    float maximumFOV = 70.0f;  // from 150 speed units (50 m/s)
+    float minimumFOV = 50.0f;   // at rest, degrees
+    float maximumFOV = 70.0f;   // from 150 speed units (50 m/s)
     float maximumTilt = 15.0f;  // kept for scene data; the roll limit is 10 degrees
     float tiltAngle = 0.0f;     // the current roll, degrees
 

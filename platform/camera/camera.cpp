@@ -50,7 +50,8 @@ float Camera::aspect() const {
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform& pose = transform();
-    return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(pose.position(), pose.rotation(), Vector3::one).inverse();
+    return Matrix4x4::Scale({1, 1, -1}) *
+           Matrix4x4::TRS(pose.position(), pose.rotation(), Vector3::one).inverse();
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
