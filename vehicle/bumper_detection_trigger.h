@@ -1,7 +1,8 @@
 #pragma once
 // BumperDetectionTrigger: the follow camera's obstacle detector, on the bumper object (a trigger
-// sphere on a kinematic body; CameraBumper makes it). It keeps the colliders that overlap it, as the
-// trigger messages report them after each physics step, and names the first that counts: not a
+// sphere on a body that only its transform moves; CameraBumper makes it). It keeps the colliders
+// that overlap it, as the trigger messages report them after each physics step (so it answers for
+// where the bumper stood at the last step), and names the first that counts: not a
 // trigger itself, not on or below an ignored transform, and not on an object that carries a
 // component of an ignored type (registered type names, "VehCarController" say).
 

@@ -30,9 +30,9 @@ engine::GameObject& CameraBumper::Bumper() {
     if (!ourBumper) {
         engine::GameObject& bumper = engine::GameObject::Create("Bumper");
         bumper.SetLayer(kIgnoreRaycastLayer);
-        // A trigger reports static obstacles only from a body; a moving (not kinematic) one, as the
-        // physics pairs a kinematic body's own trigger with bodies alone. It is moved by its
-        // transform and never by forces.
+        // A trigger hears of static obstacles only when it has a body, and a kinematic body's own
+        // trigger is paired with other bodies only, so the body is a free one that nothing pushes:
+        // no gravity, every axis frozen, moved by its transform alone.
         auto& body = bumper.AddComponent<engine::Rigidbody>();
         body.SetUseGravity(false);
         body.SetConstraints(engine::RigidbodyConstraints::FreezeAll);
