@@ -59,7 +59,9 @@ class CameraTest : public ShippedBusTest {
         }
     }
 
-    std::size_t Errors() const { return log_.Count(engine::LogType::Error) + log_.Count(engine::LogType::Exception); }
+    std::size_t Errors() const {
+        return log_.Count(engine::LogType::Error) + log_.Count(engine::LogType::Exception);
+    }
 };
 
 }  // namespace vehicle_test

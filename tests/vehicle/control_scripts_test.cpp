@@ -96,7 +96,8 @@ TEST_P(ThreeVariants, ControlSwitchesAllThreeByItsState) {
 INSTANTIATE_TEST_SUITE_P(Table, ThreeVariants,
                          ::testing::Values(VariantCase{"state 0 switches the wheels on", 0, false, true, 1},
                                            VariantCase{"state 1 switches them off", 1, true, false, 0},
-                                           VariantCase{"state 0 with the wheels on already", 0, true, true, 1},
+                                           VariantCase{"state 0 with the wheels on already", 0, true, true,
+                                                       1},
                                            VariantCase{"any other state does nothing", 2, true, true, 2}),
                          CaseName{});
 
@@ -132,7 +133,8 @@ TEST_P(RigSwap, ChangeCameraShowsTheOtherRig) {
 INSTANTIATE_TEST_SUITE_P(Table, RigSwap,
                          ::testing::Values(RigCase{"from rig 1 to rig 2", true, false, false, true, "hehe"},
                                            RigCase{"from rig 2 to rig 1", false, true, true, false, "haha"},
-                                           RigCase{"both active: rig 1 wins", true, true, true, false, "haha"},
+                                           RigCase{"both active: rig 1 wins", true, true, true, false,
+                                                   "haha"},
                                            RigCase{"neither active", false, false, false, false, nullptr}),
                          CaseName{});
 
@@ -251,13 +253,15 @@ void Add(engine::GameObject& object) {
     object.AddComponent<T>();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Rotator,
-    ::testing::Values(RotatorCase{"wheelrotation", Add<vehicle::wheelrotation>, [](float) { return Vector3(30, 0, 0); }},
-                      RotatorCase{"camrotate2", Add<vehicle::camrotate2>, [](float dt) { return Vector3(1, 1, dt); }},
-                      RotatorCase{"cemerarotation", Add<vehicle::cemerarotation>,
-                                  [](float dt) { return Vector3(-0.7f, -0.7f, -0.7f * dt); }}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, Rotator,
+                         ::testing::Values(RotatorCase{"wheelrotation", Add<vehicle::wheelrotation>,
+                                                       [](float) { return Vector3(30, 0, 0); }},
+                                           RotatorCase{"camrotate2", Add<vehicle::camrotate2>,
+                                                       [](float dt) { return Vector3(1, 1, dt); }},
+                                           RotatorCase{
+                                               "cemerarotation", Add<vehicle::cemerarotation>,
+                                               [](float dt) { return Vector3(-0.7f, -0.7f, -0.7f * dt); }}),
+                         CaseName{});
 
 }  // namespace
 }  // namespace vehicle_test

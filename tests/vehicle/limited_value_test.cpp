@@ -112,7 +112,8 @@ TEST(LimitedFloat, SceneDataStoresTheValuesAsGivenAndKeepsTheOthers) {
     engine::ReadField(engine::FieldValue::parse(R"({"min": 30})"), value, context);
     EXPECT_EQ(value.min(), 30.0f);
     EXPECT_EQ(value.current(), 15.0f);
-    EXPECT_THROW(engine::ReadField(engine::FieldValue::parse(R"({"low": 1})"), value, context), engine::SceneError);
+    EXPECT_THROW(engine::ReadField(engine::FieldValue::parse(R"({"low": 1})"), value, context),
+                 engine::SceneError);
 }
 
 }  // namespace

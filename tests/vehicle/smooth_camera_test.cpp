@@ -97,13 +97,13 @@ Vector3 ArcTenth() {
     return Quaternion::AngleAxis(angle * 0.1f, axis) * from.normalized() * length;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FollowCameraTranslation,
-                         ::testing::Values(MoveCase{"instant", InterpolationType::Instant, [] { return Vector3(0, 1, -3); }},
-                                           MoveCase{"linear", InterpolationType::LinearInterpolation,
-                                                    [] { return Vector3(0, 4.6f, -9.3f); }},
-                                           MoveCase{"spherical", InterpolationType::SphericalLinearInterpolation,
-                                                    ArcTenth}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, FollowCameraTranslation,
+    ::testing::Values(MoveCase{"instant", InterpolationType::Instant, [] { return Vector3(0, 1, -3); }},
+                      MoveCase{"linear", InterpolationType::LinearInterpolation,
+                               [] { return Vector3(0, 4.6f, -9.3f); }},
+                      MoveCase{"spherical", InterpolationType::SphericalLinearInterpolation, ArcTenth}),
+    CaseName{});
 
 struct TurnCase {
     const char* what;
@@ -127,12 +127,12 @@ TEST_P(FollowCameraRotation, TurnsByItsKindInOneFrame) {
                 whole * GetParam().tolerance + 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FollowCameraRotation,
-                         ::testing::Values(TurnCase{"instant", InterpolationType::Instant, 1.0f, 1e-4f},
-                                           TurnCase{"linear", InterpolationType::LinearInterpolation, 0.2f, 0.01f},
-                                           TurnCase{"spherical", InterpolationType::SphericalLinearInterpolation, 0.2f,
-                                                    1e-3f}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, FollowCameraRotation,
+    ::testing::Values(TurnCase{"instant", InterpolationType::Instant, 1.0f, 1e-4f},
+                      TurnCase{"linear", InterpolationType::LinearInterpolation, 0.2f, 0.01f},
+                      TurnCase{"spherical", InterpolationType::SphericalLinearInterpolation, 0.2f, 1e-3f}),
+    CaseName{});
 
 TEST_F(FollowCameraTest, AtItsDesiredPointItNeitherMovesNorTurns) {
     SmoothCameraAdvanced& follower = MakeFollower({0, 1, -3});
@@ -226,40 +226,57 @@ TEST_P(FollowCameraBumper, StandsAtTheObstacleBehindTheTarget) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FollowCameraBumper,
     ::testing::Values(
-        BumperCase{"no bumper", BumperCollisionType::None,
-                   [](engine::Transform&, vehicle::CameraBumper&) { Wall({20, 0, 37.8f}, {10, 4, 0.4f}); },
+        BumperCase{"no bumper",
+                   BumperCollisionType::None,
+                   [](engine::Transform&, vehicle::CameraBumper&) {
+                       Wall({20, 0, 37.8f}, {10, 4, 0.4f});
+                   },
                    {0, 3, -3}},
-        BumperCase{"ray: a wall 2 m behind", BumperCollisionType::Raycast,
-                   [](engine::Transform&, vehicle::CameraBumper&) { Wall({20, 0, 37.8f}, {10, 4, 0.4f}); },
+        BumperCase{"ray: a wall 2 m behind",
+                   BumperCollisionType::Raycast,
+                   [](engine::Transform&, vehicle::CameraBumper&) {
+                       Wall({20, 0, 37.8f}, {10, 4, 0.4f});
+                   },
                    {0, 1.2f, -2}},
-        BumperCase{"ray: a wall beyond the check distance", BumperCollisionType::Raycast,
-                   [](engine::Transform&, vehicle::CameraBumper&) { Wall({20, 0, 37.1f}, {10, 4, 0.4f}); },
+        BumperCase{"ray: a wall beyond the check distance",
+                   BumperCollisionType::Raycast,
+                   [](engine::Transform&, vehicle::CameraBumper&) {
+                       Wall({20, 0, 37.1f}, {10, 4, 0.4f});
+                   },
                    {0, 3, -3}},
-        BumperCase{"ray: the target's own collider", BumperCollisionType::Raycast,
+        BumperCase{"ray: the target's own collider",
+                   BumperCollisionType::Raycast,
                    [](engine::Transform& target, vehicle::CameraBumper&) {
                        auto& own = target.gameObject().AddComponent<engine::BoxCollider>();
                        own.SetCenter({0, 0, -1.5f});
                    },
                    {0, 3, -3}},
-        BumperCase{"collider: a wall at the bumper", BumperCollisionType::Collider,
-                   [](engine::Transform&, vehicle::CameraBumper&) { Wall({20, 0, 38.6f}, {10, 4, 0.4f}); },
+        BumperCase{"collider: a wall at the bumper",
+                   BumperCollisionType::Collider,
+                   [](engine::Transform&, vehicle::CameraBumper&) {
+                       Wall({20, 0, 38.6f}, {10, 4, 0.4f});
+                   },
                    {0, 1.2f, -1.2f}},
-        BumperCase{"collider: a wall below the target is ignored", BumperCollisionType::Collider,
+        BumperCase{"collider: a wall below the target is ignored",
+                   BumperCollisionType::Collider,
                    [](engine::Transform& target, vehicle::CameraBumper&) {
                        Wall({20, 0, 38.6f}, {10, 4, 0.4f}).transform().SetParent(&target);
                    },
                    {0, 3, -3}},
-        BumperCase{"collider: a wall of an ignored type", BumperCollisionType::Collider,
+        BumperCase{"collider: a wall of an ignored type",
+                   BumperCollisionType::Collider,
                    [](engine::Transform&, vehicle::CameraBumper& bumper) {
                        Wall({20, 0, 38.6f}, {10, 4, 0.4f}).AddComponent<vehicle::VehWheelCamera>();
                        bumper.ourIgnoreTypes = {"VehWheelCamera"};
                    },
                    {0, 3, -3}},
-        BumperCase{"collider: a trigger is no obstacle", BumperCollisionType::Collider,
-                   [](engine::Transform&, vehicle::CameraBumper&) {
-                       Wall({20, 0, 38.6f}, {10, 4, 0.4f}).GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
-                   },
-                   {0, 3, -3}}),
+        BumperCase{
+            "collider: a trigger is no obstacle",
+            BumperCollisionType::Collider,
+            [](engine::Transform&, vehicle::CameraBumper&) {
+                Wall({20, 0, 38.6f}, {10, 4, 0.4f}).GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+            },
+            {0, 3, -3}}),
     CaseName{});
 
 // The detector answers but the collider mode has no ray of its own to go by: a hit left from the
@@ -348,7 +365,8 @@ TEST_F(FollowCameraTest, ANewTargetTakesTheOldOnesPlaceInTheBumpersIgnoreList) {
     using Ignores = std::vector<engine::Ref<engine::Transform>>;
     EXPECT_EQ(follower.bumper.ourIgnores, (Ignores{*target_}));
     RunFrames(1);
-    EXPECT_EQ(follower.bumper.ourIgnores, (Ignores{*target_, follower.transform()})) << "the camera, once it moved";
+    EXPECT_EQ(follower.bumper.ourIgnores, (Ignores{*target_, follower.transform()}))
+        << "the camera, once it moved";
     engine::Transform& other = engine::GameObject::Create("Other").transform();
     SmoothCameraAdvanced::SetTarget(other);
     EXPECT_EQ(follower.bumper.ourIgnores, (Ignores{follower.transform(), other}));

@@ -44,16 +44,16 @@ TEST_P(ChaseCameraSpeed, FieldOfViewAndRollFollowSpeedAndSlide) {
     EXPECT_EQ(Errors(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ChaseCameraSpeed,
-    ::testing::Values(SpeedCase{"at rest", {0, 0, 0}, 50.0f, 0.0f, 0.0f},
-                      SpeedCase{"25 m/s ahead", {0, 0, 25}, 60.0f, 0.0f, 0.0f},
-                      SpeedCase{"50 m/s ahead", {0, 0, 50}, 70.0f, 0.0f, 0.0f},
-                      SpeedCase{"80 m/s ahead", {0, 0, 80}, 70.0f, 0.0f, 0.0f},
-                      SpeedCase{"5 m/s slide right", {5, 0, 0}, 52.0f, -5.0f, -5.0f},
-                      SpeedCase{"20 m/s slide left", {-20, 0, 0}, 58.0f, 20.0f, 10.0f},
-                      SpeedCase{"60 m/s slide right", {60, 0, 0}, 70.0f, -35.0f, -10.0f}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, ChaseCameraSpeed,
+                         ::testing::Values(SpeedCase{"at rest", {0, 0, 0}, 50.0f, 0.0f, 0.0f},
+                                           SpeedCase{"25 m/s ahead", {0, 0, 25}, 60.0f, 0.0f, 0.0f},
+                                           SpeedCase{"50 m/s ahead", {0, 0, 50}, 70.0f, 0.0f, 0.0f},
+                                           SpeedCase{"80 m/s ahead", {0, 0, 80}, 70.0f, 0.0f, 0.0f},
+                                           SpeedCase{"5 m/s slide right", {5, 0, 0}, 52.0f, -5.0f, -5.0f},
+                                           SpeedCase{"20 m/s slide left", {-20, 0, 0}, 58.0f, 20.0f, 10.0f},
+                                           SpeedCase{
+                                               "60 m/s slide right", {60, 0, 0}, 70.0f, -35.0f, -10.0f}),
+                         CaseName{});
 
 struct PlaceCase {
     const char* what;
@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ChaseCameraPlace,
                          ::testing::Values(PlaceCase{"own values at rest", false, 0, 0, 0.0f, 6.0f, 1.0f},
                                            PlaceCase{"own values at speed", false, 0, 0, 10.0f, 6.0f, 2.0f},
                                            PlaceCase{"bus config at rest", true, 10, 5, 0.0f, 10.0f, 4.0f},
-                                           PlaceCase{"custom config at speed", true, 14, 3, 10.0f, 14.0f, 3.0f}),
+                                           PlaceCase{"custom config at speed", true, 14, 3, 10.0f, 14.0f,
+                                                     3.0f}),
                          CaseName{});
 
 struct ReverseCase {
@@ -175,22 +176,27 @@ TEST_P(ChaseCameraMissing, LogsOneErrorAndWaitsWithoutTouchingAnything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChaseCameraMissing,
-    ::testing::Values(
-        MissingCase{"no vehicle", "has no vehicle to follow",
-                    [](CameraTest&, VehCarCamera&) { return [] { MakeSlider({0, 0, 20}); }; }},
-        MissingCase{"tagged vehicle without a rigid body", "has no rigid body on its vehicle",
-                    [](CameraTest&, VehCarCamera&) {
-                        engine::GameObject& bus = engine::GameObject::Create("Bare bus");
-                        bus.SetTag("bus");
-                        bus.transform().SetPosition({0, 0, 20});
-                        return [&bus] { bus.AddComponent<engine::Rigidbody>().SetUseGravity(false); };
-                    }},
-        MissingCase{"no camera", "has no Camera;",
-                    [](CameraTest&, VehCarCamera& chase) {
-                        MakeSlider({0, 0, 20});
-                        engine::Object::DestroyImmediate(*chase.GetComponent<engine::Camera>());
-                        return [&chase] { chase.cam = &chase.gameObject().AddComponent<engine::Camera>(); };
-                    }}),
+    ::testing::Values(MissingCase{"no vehicle", "has no vehicle to follow",
+                                  [](CameraTest&, VehCarCamera&) { return [] {
+                                                                       MakeSlider({0, 0, 20});
+                                                                   }; }},
+                      MissingCase{"tagged vehicle without a rigid body", "has no rigid body on its vehicle",
+                                  [](CameraTest&, VehCarCamera&) {
+                                      engine::GameObject& bus = engine::GameObject::Create("Bare bus");
+                                      bus.SetTag("bus");
+                                      bus.transform().SetPosition({0, 0, 20});
+                                      return [&bus] {
+                                          bus.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+                                      };
+                                  }},
+                      MissingCase{"no camera", "has no Camera;",
+                                  [](CameraTest&, VehCarCamera& chase) {
+                                      MakeSlider({0, 0, 20});
+                                      engine::Object::DestroyImmediate(*chase.GetComponent<engine::Camera>());
+                                      return [&chase] {
+                                          chase.cam = &chase.gameObject().AddComponent<engine::Camera>();
+                                      };
+                                  }}),
     CaseName{});
 
 }  // namespace
