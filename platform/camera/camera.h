@@ -4,7 +4,8 @@
 // (enabled, object active) in order of `depth`, lowest first, each over the previous one.
 //
 // `main()` is the first live camera tagged "MainCamera" in the hierarchy order of the loaded scenes
-// (the persistent one last), the camera that scripts mean by "the main camera". Screen points are
+// (the persistent one last), the camera that scripts mean by "the main camera"; it walks the scenes,
+// so it is for events and start-up, not for every object every frame. Screen points are
 // pixels from the bottom left of Screen's size; the aspect ratio is the screen's width over height.
 //
 // Settings are stored as given, within sane ranges: the field of view (vertical, degrees) within
