@@ -38,6 +38,7 @@ constexpr float kSpeedGain = 1.2f;
 constexpr float kSpeedPreview = 0.3f;
 constexpr float kSpeedIntegralGain = 0.3f;   // per second squared
 constexpr float kSpeedIntegralLimit = 1.0f;  // m/s^2
+constexpr float kSpeedIntegralBand = 0.5f;   // m/s
 // Below this speed (m/s) the brake pedal is not used: under 1 m/s it would drive backwards, and the
 // pedal takes a moment to come up.
 constexpr float kPedalBrakeFloor = 2.0f;
@@ -157,6 +158,8 @@ void RouteDriver::Update() {
         (waiting_ ? stats_.waitingSeconds : stats_.drivingSeconds) += frame;
     }
     stats_.lowestUp = std::min(stats_.lowestUp, pose.up);
+    stats_.peakLateralAcceleration =
+        std::max(stats_.peakLateralAcceleration, std::fabs(pose.speed * body->angularVelocity().y));
     hands_.Apply(*car, Decide(pose, *car, frame));
 }
 
@@ -328,9 +331,13 @@ PedalCommand RouteDriver::Travel(const Pose& pose, const vehicle::VehCarControll
     }
     // Proportional on the speed error, with the plan's own acceleration fed forward and a slow
     // integral for what the road asks on top (a grade, the drag of a crawl in first gear).
+    // It learns only near the aim, not while the bus is still getting up to speed or slowing into a
+    // bend, so that it does not overshoot when the aim is reached.
     const float error = target - pose.speed;
-    speedIntegral_ = Mathf::Clamp(speedIntegral_ + kSpeedIntegralGain * error * frame, -kSpeedIntegralLimit,
-                                  kSpeedIntegralLimit);
+    if (std::fabs(error) < kSpeedIntegralBand) {
+        speedIntegral_ = Mathf::Clamp(speedIntegral_ + kSpeedIntegralGain * error * frame,
+                                      -kSpeedIntegralLimit, kSpeedIntegralLimit);
+    }
     const float acceleration = kSpeedGain * error + feed + speedIntegral_;
     if (acceleration >= 0.0f) {
         command.gas = Mathf::Clamp01(acceleration / plan_->driveAcceleration);

@@ -101,6 +101,7 @@ struct DriveStats {
     float drivingSeconds = 0.0f;   // game time moving or on the way, not waiting at stops
     float waitingSeconds = 0.0f;
     float lowestUp = 1.0f;  // the least height of the bus's up axis (1 upright, below 0 on its side)
+    float peakLateralAcceleration = 0.0f;  // m/s^2, speed x yaw rate at its highest
     std::vector<StopRecord> stops;
 };
 

@@ -69,17 +69,21 @@ void ExpectDrivenWell(const RouteDriver& driver, const std::string& name) {
     EXPECT_TRUE(driver.arrived()) << name;
     EXPECT_LT(stats.worstCrossTrack, kLateralTolerance) << name;
     EXPECT_GT(stats.lowestUp, 0.9f) << name;  // upright all the way
+    // Bends taken at the planned lateral acceleration: v^2 / r, from the speed and the yaw rate.
+    EXPECT_LT(stats.peakLateralAcceleration, 1.25f * DriverSettings{}.lateralAcceleration) << name;
     for (const StopRecord& stop : stats.stops) {
-        if (!stop.held) EXPECT_LT(stop.miss, kStopTolerance) << name << " stop " << stop.waypoint;
+        if (!stop.held) {
+            EXPECT_LT(stop.miss, kStopTolerance) << name << " stop " << stop.waypoint;
+        }
     }
     const float average = driver.routeLength() / stats.drivingSeconds;
     std::string misses;
     for (const StopRecord& stop : stats.stops) misses += " " + std::to_string(stop.miss);
     std::printf(
         "[ figures  ] %s: %.0f m in %.1f s driving (%.1f m/s), %.1f s waiting, worst cross-track %.2f m, "
-        "stops at%s m\n",
+        "peak lateral %.2f m/s2, stops at%s m\n",
         name.c_str(), driver.routeLength(), stats.drivingSeconds, average, stats.waitingSeconds,
-        stats.worstCrossTrack, misses.c_str());
+        stats.worstCrossTrack, stats.peakLateralAcceleration, misses.c_str());
 }
 
 struct ShapeCase {
@@ -189,7 +193,9 @@ TEST_F(RouteDriverTest, StopsAtEachStopWaitsWhileHeldAndDrivesOn) {
         ASSERT_EQ(stats.stops.size(), 3u);  // the two stops, then the end
         for (std::size_t i = 0; i < 2; ++i) {
             EXPECT_EQ(stats.stops[i].held, c.reach > 0.0f) << i;
-            if (c.reach > 0.0f) EXPECT_LT(stats.stops[i].miss, c.reach) << i;  // where the game caught it
+            if (c.reach > 0.0f) {
+                EXPECT_LT(stats.stops[i].miss, c.reach) << i;  // where the game caught it
+            }
         }
         EXPECT_GE(stats.waitingSeconds, 10.0f);
         EXPECT_LT(stats.waitingSeconds, 11.0f);  // it moves off as soon as it is let go
@@ -255,6 +261,7 @@ TEST_F(RouteDriverTest, DrivesWithTheKeysOrTheOnScreenPedalsAndArrowsOrWheel) {
         FlatGround();
         PlaceBus({0, 0, 0});
         car().mobileController = c.mobile;
+        car().runEngineAtAwake = c.mobile;  // at the keys the driver starts the engine itself
         car().disablesteering();
         const Route route =
             Track({0, 0, 0}).Straight(40).Bend(20, 90).Straight(30).Bend(20, -90).Straight(40).route();

@@ -10,9 +10,9 @@ namespace {
 
 using engine::Vector2;
 
-// Half the span over which heading and curvature are measured.
-constexpr float kHeadingSpan = 1.5f;
-constexpr float kCurvatureSpan = 3.0f;
+// How far either side of a point its turn is spread, at most (metres): enough that a corner reads
+// as a short bend, never more than half a leg, so that the points along a bend read as an arc.
+constexpr float kTurnSpread = 3.0f;
 
 float HeadingOf(Vector2 direction) {
     return std::atan2(direction.x, direction.y);
@@ -40,6 +40,31 @@ RoutePath::RoutePath(const std::vector<engine::Vector3>& points) {
         points_.push_back(ground);
         distances_.push_back(along);
     }
+    for (std::size_t i = 0; i + 1 < points_.size(); ++i)
+        headings_.push_back(HeadingOf(points_[i + 1] - points_[i]));
+    turns_.resize(points_.size());
+    for (std::size_t i = 1; i + 1 < points_.size(); ++i) {
+        Turn& turn = turns_[i];
+        turn.before = std::min(0.5f * (distances_[i] - distances_[i - 1]), kTurnSpread);
+        turn.after = std::min(0.5f * (distances_[i + 1] - distances_[i]), kTurnSpread);
+        turn.curvature = Wrap(headings_[i] - headings_[i - 1]) / (turn.before + turn.after);
+    }
+}
+
+RoutePath::Bend RoutePath::BendAt(float s) const {
+    const std::size_t i = SegmentAt(s);
+    s = std::clamp(s, 0.0f, length());
+    const float intoSegment = s - distances_[i];
+    const float toSegmentEnd = distances_[i + 1] - s;
+    if (i > 0 && intoSegment < turns_[i].after) {  // leaving the turn at the segment's start
+        return {headings_[i] - turns_[i].curvature * (turns_[i].after - intoSegment), turns_[i].curvature};
+    }
+    const std::size_t next = i + 1;
+    if (next + 1 < points_.size() && toSegmentEnd < turns_[next].before) {  // entering the next turn
+        return {headings_[i] + turns_[next].curvature * (turns_[next].before - toSegmentEnd),
+                turns_[next].curvature};
+    }
+    return {headings_[i], 0.0f};
 }
 
 std::size_t RoutePath::SegmentAt(float s) const {
@@ -78,17 +103,11 @@ Vector2 RoutePath::PointAt(float s) const {
 }
 
 float RoutePath::HeadingAt(float s) const {
-    const float from = std::clamp(s - kHeadingSpan, 0.0f, std::max(length() - 2.0f * kHeadingSpan, 0.0f));
-    const Vector2 chord = PointAt(from + 2.0f * kHeadingSpan) - PointAt(from);
-    // A track shorter than the span: its overall direction.
-    return HeadingOf(chord.sqrMagnitude() > 1e-8f ? chord : points_.back() - points_.front());
+    return Wrap(BendAt(s).heading);
 }
 
 float RoutePath::CurvatureAt(float s) const {
-    const float before = std::max(s - kCurvatureSpan, 0.0f);
-    const float after = std::min(s + kCurvatureSpan, length());
-    if (after - before < kCurvatureSpan) return 0.0f;
-    return Wrap(HeadingAt(after) - HeadingAt(before)) / (after - before);
+    return BendAt(s).curvature;
 }
 
 }  // namespace testing_support

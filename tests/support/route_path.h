@@ -4,8 +4,9 @@
 // curvature there. Geometry is on the ground plane (world x and z; heights play no part).
 // Conventions: headings in radians clockwise from +z seen from above (so towards +x is +pi/2),
 // curvature the heading's change per metre (positive where the track bends right), lateral offsets
-// positive to the right of the direction of travel. Heading and curvature are measured over a few
-// metres either side, so a polyline's corner reads as a short bend rather than a kink.
+// positive to the right of the direction of travel. The heading turns at each point steadily over a
+// few metres either side of it (never more than half way along the legs), so the points along a
+// bend read as an arc of its radius and a sharp corner as a short, tight bend rather than a kink.
 
 #include <cstddef>
 #include <vector>
@@ -43,10 +44,24 @@ class RoutePath {
     float CurvatureAt(float s) const;
 
   private:
+    // The turn at a point: its curvature over `before` metres before it and `after` metres after.
+    struct Turn {
+        float before = 0.0f;
+        float after = 0.0f;
+        float curvature = 0.0f;
+    };
+    struct Bend {
+        float heading;
+        float curvature;
+    };
+
     std::size_t SegmentAt(float s) const;
+    Bend BendAt(float s) const;
 
     std::vector<engine::Vector2> points_;
     std::vector<float> distances_;  // arc length at each point
+    std::vector<float> headings_;   // of each segment
+    std::vector<Turn> turns_;       // at each point (none at the ends)
 };
 
 }  // namespace testing_support
