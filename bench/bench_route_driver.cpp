@@ -40,18 +40,17 @@ struct DrivenScene {
             return;
         }
         using testing_support::RouteStop;
-        driver = std::make_unique<testing_support::RouteDriver>(
-            bus,
-            testing_support::Track({0, 0, 0})
-                .Straight(80)
-                .Bend(20, 90)
-                .Straight(60)
-                .Stop(RouteStop::ForSeconds(2.0f))
-                .Bend(25, -60)
-                .Bend(25, 60)
-                .Straight(120)
-                .route(),
-            input);
+        driver = std::make_unique<testing_support::RouteDriver>(bus,
+                                                                testing_support::Track({0, 0, 0})
+                                                                    .Straight(80)
+                                                                    .Bend(20, 90)
+                                                                    .Straight(60)
+                                                                    .Stop(RouteStop::ForSeconds(2.0f))
+                                                                    .Bend(25, -60)
+                                                                    .Bend(25, 60)
+                                                                    .Straight(120)
+                                                                    .route(),
+                                                                input);
     }
     DrivenScene(const DrivenScene&) = delete;
     DrivenScene& operator=(const DrivenScene&) = delete;
@@ -82,8 +81,9 @@ void DriveSeconds(benchmark::State& state, bool driven) {
         for (int i = 0; i < kFramesPerIteration; ++i) scene->Frame();
         frames += kFramesPerIteration;
     }
-    state.counters["per_sim_minute"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
-                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_sim_minute"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_RouteDriven(benchmark::State& state) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "platform/core/math/mathf.h"
 #include "platform/core/time.h"
@@ -49,21 +48,12 @@ constexpr float kStopMargin = 0.3f;
 // Speeds (m/s) under which the bus counts as standing.
 constexpr float kStanding = 0.2f;
 
-// How far back and ahead of its last place the bus is looked for along the route, in metres.
+// How far back and ahead of its last place the bus is looked for along the route, in metres; how
+// far along the route, and how near it, it must first stand to join it.
 constexpr float kSearchBack = 5.0f;
 constexpr float kSearchAhead = 25.0f;
 constexpr float kStartSearch = 50.0f;
-
-float Wrap(float radians) {
-    constexpr float kPi = 3.14159265f;
-    while (radians > kPi) radians -= 2.0f * kPi;
-    while (radians < -kPi) radians += 2.0f * kPi;
-    return radians;
-}
-
-float HeadingOf(Vector3 forward) {
-    return std::atan2(forward.x, forward.z);
-}
+constexpr float kJoinDistance = 10.0f;
 
 Vector3 Midpoint(const engine::Ref<engine::WheelCollider>& a, const engine::Ref<engine::WheelCollider>& b) {
     return (a->transform().position() + b->transform().position()) * 0.5f;
@@ -89,11 +79,9 @@ RouteStop RouteStop::ForSeconds(float seconds, float tolerance) {
 // Where the bus is and how it moves, on the ground plane.
 struct RouteDriver::Pose {
     Vector2 position;
-    float heading = 0.0f;    // radians, as RoutePath's
-    float speed = 0.0f;      // m/s along the bus's forward axis
-    float wheelbase = 1.0f;  // metres between the axles
-    float ahead = 0.0f;      // metres from the rear axle forward to the bus's position
-    bool held = false;       // kinematic: the game holds it
+    float heading = 0.0f;  // radians, as RoutePath's
+    float speed = 0.0f;    // m/s along the bus's forward axis
+    bool held = false;     // kinematic: the game holds it
     float up = 1.0f;
 };
 
@@ -106,8 +94,8 @@ struct RouteDriver::Plan {
     float driveAcceleration = 1.0f;  // m/s^2 at full gas in the lowest gear
     float brakeAcceleration = 1.0f;  // m/s^2 at full brake
     float handbrakeAcceleration = 1.0f;
-    float wheelbase = 1.0f;
-    float ahead = 0.0f;
+    float wheelbase = 1.0f;  // metres between the axles
+    float ahead = 0.0f;      // metres from the rear axle forward to the bus's position
     std::optional<SpeedProfile> profile;
 };
 
@@ -144,14 +132,19 @@ void RouteDriver::Update() {
     if (!car || !body) return;
     if (!plan_) MakePlan(*car, *body);
 
-    const Pose pose = Measure(*car);
-    // The bus starts near the route's start; after that it is looked for near its last place.
+    const Pose pose = Measure(*car, *body);
+    // The bus joins the route near its start (where the game puts it, maybe after the driver first
+    // saw it elsewhere); after that it is looked for near its last place.
     const RoutePath::Projection at =
-        located_ ? path_.Project(pose.position, along_ - kSearchBack, along_ + kSearchAhead)
-                 : path_.Project(pose.position, 0.0f, kStartSearch);
-    located_ = true;
+        joined_ ? path_.Project(pose.position, along_ - kSearchBack, along_ + kSearchAhead)
+                : path_.Project(pose.position, 0.0f, kStartSearch);
     along_ = at.distance;
     lateral_ = at.lateral;
+    joined_ = joined_ || Vector2::Distance(pose.position, path_.PointAt(along_)) < kJoinDistance;
+    if (!joined_) {
+        hands_.Apply(*car, Hold(pose, *car));
+        return;
+    }
     const float frame = engine::Time::deltaTime();
     if (!arrived_) {
         stats_.worstCrossTrack = std::max(stats_.worstCrossTrack, std::fabs(lateral_));
@@ -181,17 +174,14 @@ std::size_t RouteDriver::nextWaypoint() const {
     return next;
 }
 
-RouteDriver::Pose RouteDriver::Measure(const vehicle::VehCarController& car) const {
+RouteDriver::Pose RouteDriver::Measure(const vehicle::VehCarController& car, const engine::Rigidbody& body) {
     const engine::Transform& transform = car.transform();
-    const auto body = car.GetComponent<engine::Rigidbody>();
     Pose pose;
     pose.position = Ground(transform.position());
-    pose.heading = HeadingOf(transform.forward());
-    pose.speed = Vector3::Dot(body->velocity(), transform.forward());
-    pose.held = body->isKinematic();
+    pose.heading = HeadingOf(Ground(transform.forward()));
+    pose.speed = Vector3::Dot(body.velocity(), transform.forward());
+    pose.held = body.isKinematic();
     pose.up = transform.up().y;
-    pose.wheelbase = plan_->wheelbase;
-    pose.ahead = plan_->ahead;
     return pose;
 }
 
@@ -355,10 +345,10 @@ float RouteDriver::Steer(const Pose& pose, const vehicle::VehCarController& car)
     const float here = path_.CurvatureAt(along_);
     // The wheel angle the bend needs, from the rear axle's circle; on it the bus's position runs a
     // little outside the rear axle's heading, by the slip angle asin(ahead x curvature).
-    const float ahead = Mathf::Clamp(pose.ahead * bend, -0.9f, 0.9f);
-    const float feed = std::atan(pose.wheelbase * bend / std::sqrt(1.0f - ahead * ahead));
-    const float slip = std::asin(Mathf::Clamp(pose.ahead * here, -0.9f, 0.9f));
-    const float heading = Wrap(path_.HeadingAt(along_) - pose.heading) - slip;
+    const float ahead = Mathf::Clamp(plan_->ahead * bend, -0.9f, 0.9f);
+    const float feed = std::atan(plan_->wheelbase * bend / std::sqrt(1.0f - ahead * ahead));
+    const float slip = std::asin(Mathf::Clamp(plan_->ahead * here, -0.9f, 0.9f));
+    const float heading = WrapRadians(path_.HeadingAt(along_) - pose.heading) - slip;
     const float offset = std::atan(-kLateralGain * lateral_ / (speed + kSoftSpeed));
     const float range = car.steerAngle > 0.0f ? car.steerAngle : plan_->steerAtRest;
     return Mathf::Clamp((feed + heading + offset) * Mathf::Rad2Deg / range, -1.0f, 1.0f);

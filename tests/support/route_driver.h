@@ -25,7 +25,8 @@
 // its rigid body kinematic, possibly as soon as the bus touches the stop's zone: a hold that comes
 // while the stop is less than `holdReach` ahead counts as arriving there. A hold anywhere else is
 // waited out. The last waypoint is where the route ends: the bus stops there and `arrived()` turns
-// true; it then stays braked.
+// true; it then stays braked. Until the bus has first stood within 10 m of the route's first 50 m
+// (the game may place it only after the driver is made), the driver keeps it braked and waits.
 //
 // Use, on a test's engine (the driver installs a scripted input source of its own unless given
 // one; main thread only):
@@ -50,6 +51,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math/vector3.h"
 #include "platform/input/scripted_input_source.h"
+#include "platform/physics/rigidbody.h"
 #include "tests/support/driver_hands.h"
 #include "tests/support/route_path.h"
 #include "tests/support/speed_profile.h"
@@ -121,7 +123,9 @@ class RouteDriver {
                const std::function<bool()>& until = {});
 
     // Progress
-    std::size_t nextWaypoint() const;  // the route's size once arrived
+    // The first waypoint not yet passed (a stop counts as passed once the bus drives on from it);
+    // the route's size once arrived.
+    std::size_t nextWaypoint() const;
     float distanceAlong() const { return along_; }
     float routeLength() const { return path_.length(); }
     bool waiting() const { return waiting_; }
@@ -132,7 +136,7 @@ class RouteDriver {
     struct Pose;
     struct Plan;
 
-    Pose Measure(const vehicle::VehCarController& car) const;
+    static Pose Measure(const vehicle::VehCarController& car, const engine::Rigidbody& body);
     void MakePlan(const vehicle::VehCarController& car, const engine::Rigidbody& body);
     PedalCommand Decide(const Pose& pose, const vehicle::VehCarController& car, float frame);
     bool Arrives(const Pose& pose, float toStop, const RouteStop& stop) const;
@@ -155,7 +159,7 @@ class RouteDriver {
 
     std::unique_ptr<Plan> plan_;  // made at the first update, once the controller has started
     std::size_t nextStop_ = 0;
-    bool located_ = false;
+    bool joined_ = false;         // the bus has stood on the route
     float speedIntegral_ = 0.0f;  // m/s^2 the speed control has learnt the road asks (grade, drag)
     float along_ = 0.0f;
     float lateral_ = 0.0f;

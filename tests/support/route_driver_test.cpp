@@ -117,6 +117,22 @@ TEST_F(RouteDriverTest, EachShapeIsDrivenToItsEndOnTheRouteAndInTime) {
     }
 }
 
+// A level's set-up places the bus at its start spot in its first frame, after a test may have
+// handed it to the driver.
+TEST_F(RouteDriverTest, FindsTheBusWhereTheGamePlacesItAfterTheDriverFirstSawIt) {
+    Boot();
+    FlatGround();
+    PlaceBus({60, 0, 40});  // where the scene keeps it, off to the side
+    const Route route = Track({0, 0, 0}).Straight(24).Stop(RouteStop::ForSeconds(1.0f)).Straight(96).route();
+    RouteDriver driver(*bus_, route, input_);
+    engine::InputSystem::SetSource(input_);
+    driver.Update();
+    harness_->RunFrames(1);
+    bus_->transform().SetPosition({0, 0.2f, 0});
+    EXPECT_TRUE(driver.Drive(Frame(), 40.0f)) << "stuck at " << driver.distanceAlong() << " m";
+    ExpectDrivenWell(driver, "placed after the start");
+}
+
 // Holds the bus as the game does at a stop: kinematic for `seconds` of game time, from when it
 // stands at the stop (reach 0) or from when it first comes within `reach` metres of it.
 class StopHolder {

@@ -14,18 +14,18 @@ using engine::Vector2;
 // as a short bend, never more than half a leg, so that the points along a bend read as an arc.
 constexpr float kTurnSpread = 3.0f;
 
+}  // namespace
+
 float HeadingOf(Vector2 direction) {
     return std::atan2(direction.x, direction.y);
 }
 
-float Wrap(float radians) {
+float WrapRadians(float radians) {
     constexpr float kPi = 3.14159265f;
     while (radians > kPi) radians -= 2.0f * kPi;
     while (radians < -kPi) radians += 2.0f * kPi;
     return radians;
 }
-
-}  // namespace
 
 RoutePath::RoutePath(const std::vector<engine::Vector3>& points) {
     if (points.size() < 2) throw std::invalid_argument("a route needs two points at least");
@@ -47,7 +47,7 @@ RoutePath::RoutePath(const std::vector<engine::Vector3>& points) {
         Turn& turn = turns_[i];
         turn.before = std::min(0.5f * (distances_[i] - distances_[i - 1]), kTurnSpread);
         turn.after = std::min(0.5f * (distances_[i + 1] - distances_[i]), kTurnSpread);
-        turn.curvature = Wrap(headings_[i] - headings_[i - 1]) / (turn.before + turn.after);
+        turn.curvature = WrapRadians(headings_[i] - headings_[i - 1]) / (turn.before + turn.after);
     }
 }
 
@@ -103,7 +103,7 @@ Vector2 RoutePath::PointAt(float s) const {
 }
 
 float RoutePath::HeadingAt(float s) const {
-    return Wrap(BendAt(s).heading);
+    return WrapRadians(BendAt(s).heading);
 }
 
 float RoutePath::CurvatureAt(float s) const {

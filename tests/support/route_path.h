@@ -20,6 +20,9 @@ namespace testing_support {
 inline engine::Vector2 Ground(engine::Vector3 point) {
     return {point.x, point.z};
 }
+// The heading of a direction on the ground plane, and an angle brought into -pi..pi (radians).
+float HeadingOf(engine::Vector2 direction);
+float WrapRadians(float radians);
 
 class RoutePath {
   public:

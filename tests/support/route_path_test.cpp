@@ -55,7 +55,8 @@ TEST(RoutePath, AProjectionKeepsToItsWindowWhereTheTrackPassesNearItself) {
 
 TEST(SpeedProfile, BrakesIntoALimitAtTheSetDeceleration) {
     constexpr float kDeceleration = 2.0f;
-    const SpeedProfile profile(200, [](float s) { return s >= 100.0f && s < 101.0f ? 0.0f : 10.0f; }, kDeceleration);
+    const SpeedProfile profile(
+        200, [](float s) { return s >= 100.0f && s < 101.0f ? 0.0f : 10.0f; }, kDeceleration);
     for (const float before : {1.0f, 4.0f, 16.0f}) {
         EXPECT_NEAR(profile.At(100.0f - before), std::sqrt(2.0f * kDeceleration * before), 1e-3f) << before;
     }
@@ -65,7 +66,8 @@ TEST(SpeedProfile, BrakesIntoALimitAtTheSetDeceleration) {
 }
 
 TEST(RoundCorners, PutsAnArcIntoEachCornerButAStop) {
-    Route corners{{{0, 0, 0}}, {{0, 0, 100}, 6.0f}, {{100, 0, 100}}, {{100, 0, 0}, {}, RouteStop{}}, {{200, 0, 0}}};
+    Route corners{
+        {{0, 0, 0}}, {{0, 0, 100}, 6.0f}, {{100, 0, 100}}, {{100, 0, 0}, {}, RouteStop{}}, {{200, 0, 0}}};
     const Route rounded = RoundCorners(corners, 15.0f);
     const RoutePath path(Points(rounded));
     EXPECT_EQ(rounded.front().position, corners.front().position);
