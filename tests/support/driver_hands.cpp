@@ -161,10 +161,6 @@ void DriverHands::Wheel(const vehicle::VehCarController& car, float steer) {
         down_ |= Bit(kWheel);
         return;
     }
-    if (!car.steeringWheelTouching) {
-        Lift(kWheel);  // the wheel did not take the finger; it comes down afresh next frame
-        return;
-    }
     // The wheel's angle falls as the finger goes round clockwise, and steer is minus the angle over
     // its limit.
     const float aim = -steer * car.steeringWheelMaximumsteerAngle;

@@ -13,14 +13,12 @@
 //   the arrow buttons while `steeringWheelControl` is off, a finger turning the on-screen wheel
 //   while it is on. A finger whose press did not reach its button (the button was hidden or covered
 //   when it came down, as the game's control panel is for the first seconds of a level) is lifted
-//   and put down again; a finger on the wheel that the controller did not take (it came down while
-//   the wheel was off) likewise. Tilt steering is not driven.
+//   and put down again. Tilt steering is not driven.
 // Keys and buttons give whole presses only, so a part value is reached by pressing in some frames
 // and not in others, each frame the choice that brings the smoothed value nearest the aim.
 
 #include <memory>
 
-#include "platform/core/math/vector2.h"
 #include "platform/input/scripted_input_source.h"
 #include "vehicle/veh_car_controller.h"
 
