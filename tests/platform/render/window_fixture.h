@@ -1,0 +1,118 @@
+#pragma once
+// A game window on the test's own virtual display (tests/support/virtual_display.h), 1280 x 720,
+// shared by the tests of one binary, over a fresh headless engine per test (EngineHarness). Tests
+// feed the window SDL events as its X server would deliver them, run frames and read the picture
+// back; each picture is also saved under the test's temporary folder for a person to look at.
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/math/vector2.h"
+#include "platform/render/game_window.h"
+#include "tests/support/engine_harness.h"
+#include "tests/support/virtual_display.h"
+
+namespace render_test {
+
+class WindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (testing_support::VirtualDisplay::Name().empty()) return;
+        engine::GameWindowOptions options;
+        options.window.width = 1280;
+        options.window.height = 720;
+        options.window.resizable = false;
+        options.frameCap = 0.0;
+        window_ = engine::GameWindow::Open(options, openError_);
+    }
+    static void TearDownTestSuite() { window_.reset(); }
+
+    void SetUp() override {
+        REQUIRE_VIRTUAL_DISPLAY();
+        ASSERT_TRUE(window_) << openError_;
+        harness_.emplace();
+        window_->Attach();
+    }
+    void TearDown() override { harness_.reset(); }
+
+    engine::GameWindow& window() { return *window_; }
+    testing_support::EngineHarness& harness() { return *harness_; }
+
+    // Frames as the window runs them: its events first, then the frame at the harness's step.
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            window_->HandleEvents();
+            harness_->RunFrames(1);
+        }
+    }
+
+    // The picture of the engine's state now, saved as <name>.png in the test's temporary folder.
+    engine::Image Picture(const std::string& name) {
+        window_->Draw();
+        engine::Image image = window_->window().ReadPixels();
+        std::string error;
+        image.SavePng(::testing::TempDir() + name + ".png", error);
+        return image;
+    }
+
+    // Mouse events at a screen point (pixels from the bottom left) into the window's queue.
+    void Mouse(Uint32 type, engine::Vector2 screenPoint) {
+        SDL_Event event{};
+        event.type = type;
+        const int x = static_cast<int>(screenPoint.x);
+        const int y = window_->window().height() - static_cast<int>(screenPoint.y);
+        const Uint32 id = SDL_GetWindowID(window_->window().handle());
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = id;
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.windowID = id;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    }
+    void Key(SDL_Keycode key, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.windowID = SDL_GetWindowID(window_->window().handle());
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+
+  private:
+    static inline std::unique_ptr<engine::GameWindow> window_;
+    static inline std::string openError_;
+    std::optional<testing_support::EngineHarness> harness_;
+};
+
+// A pixel's channels.
+struct Rgb {
+    int r, g, b;
+};
+inline Rgb PixelAt(const engine::Image& image, int x, int yFromTop) {
+    const std::uint32_t p = image.At(x, yFromTop);
+    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF)};
+}
+// The pixel under a screen point (pixels from the bottom left).
+inline Rgb PixelUnder(const engine::Image& image, engine::Vector2 screenPoint) {
+    return PixelAt(image, static_cast<int>(screenPoint.x),
+                   image.height - 1 - static_cast<int>(screenPoint.y));
+}
+inline bool Near(Rgb a, Rgb b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+inline std::ostream& operator<<(std::ostream& out, Rgb c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+}  // namespace render_test
