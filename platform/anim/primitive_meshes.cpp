@@ -87,8 +87,8 @@ std::unique_ptr<Mesh> Sphere(std::string_view name) {
     for (int ring = 0; ring < kSphereRings; ++ring) {
         for (int segment = 0; segment < kRoundSegments; ++segment) {
             const int a = ring * row + segment;
-            builder.Triangle(a, a + 1, a + row + 1);
-            builder.Triangle(a, a + row + 1, a + row);
+            builder.Triangle(a, a + row + 1, a + 1);
+            builder.Triangle(a, a + row, a + row + 1);
         }
     }
     return builder.Build(name);
@@ -105,8 +105,8 @@ std::unique_ptr<Mesh> Cylinder(std::string_view name) {
     }
     for (int segment = 0; segment < kRoundSegments; ++segment) {
         const int a = segment * 2;
-        builder.Triangle(a, a + 2, a + 3);
-        builder.Triangle(a, a + 3, a + 1);
+        builder.Triangle(a, a + 3, a + 2);
+        builder.Triangle(a, a + 1, a + 3);
     }
     for (const float y : {1.0f, -1.0f}) {
         const Vector3 normal{0, y, 0};
