@@ -1,5 +1,7 @@
 #include "platform/render/window.h"
 
+#include <cstdlib>
+
 #include <SDL2/SDL.h>
 #include <stb_image_write.h>
 
@@ -23,6 +25,9 @@ bool Image::SavePng(const std::string& path, std::string& error) const {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+    // A window is for a person to see: SDL's stand-ins (an off-screen "display") do not count,
+    // unless asked for by name in SDL_VIDEODRIVER.
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
