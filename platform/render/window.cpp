@@ -9,14 +9,14 @@
 
 namespace engine {
 
-std::uint32_t Image::At(int x, int y) const {
+std::uint32_t PixelImage::At(int x, int y) const {
     const std::size_t at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return static_cast<std::uint32_t>(rgba[at]) << 24 | static_cast<std::uint32_t>(rgba[at + 1]) << 16 |
            static_cast<std::uint32_t>(rgba[at + 2]) << 8 | static_cast<std::uint32_t>(rgba[at + 3]);
 }
 
-bool Image::SavePng(const std::string& path, std::string& error) const {
+bool PixelImage::SavePng(const std::string& path, std::string& error) const {
     if (stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) == 0) {
         error = path + ": cannot be written";
         return false;
@@ -95,8 +95,8 @@ void Window::SwapBuffers() {
     SDL_GL_SwapWindow(window_);
 }
 
-Image Window::ReadPixels() const {
-    Image image;
+PixelImage Window::ReadPixels() const {
+    PixelImage image;
     image.width = width();
     image.height = height();
     std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(image.width) *

@@ -25,7 +25,7 @@ struct WindowSettings {
 };
 
 // Pixels read back from the window, RGBA, rows from the top.
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -54,7 +54,7 @@ class Window {
     void PollEvents(const std::function<void(const SDL_Event&)>& handle);
     void SwapBuffers();
     // The frame drawn so far (before the swap).
-    Image ReadPixels() const;
+    PixelImage ReadPixels() const;
 
     SDL_Window* handle() const { return window_; }
 

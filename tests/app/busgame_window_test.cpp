@@ -55,8 +55,13 @@ class BusgameWindow : public ::testing::Test {
 TEST_F(BusgameWindow, ARunRecordedInTheWindowReplaysHeadlessToTheSameEnd) {
     REQUIRE_VIRTUAL_DISPLAY();
     const std::string recording = (dir / "run.jsonl").string();
-    const Outcome live = RunBusgame("--frames 45 --fps 120 --record " + recording + " --screenshot " +
-                                    (dir / "window.png").string() + " --data-dir " + (dir / "live").string());
+    // Under the leak checker the window's run is not checked: Mesa unloads its driver before the
+    // exit, and what that driver kept can no longer be told from the game's own (the window's
+    // tests in tests/platform/render check the same code with the driver kept loaded).
+    const Outcome live =
+        RunBusgame("--frames 45 --fps 120 --record " + recording + " --screenshot " +
+                       (dir / "window.png").string() + " --data-dir " + (dir / "live").string(),
+                   "LSAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(live.exitCode, 0) << live.output;
     EXPECT_NE(live.output.find("busgame: window 1280x720 on llvmpipe"), std::string::npos) << live.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "window.png"));

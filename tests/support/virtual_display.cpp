@@ -1,21 +1,21 @@
 #include "tests/support/virtual_display.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
-extern char** environ;
-
 namespace testing_support {
 namespace {
 
 constexpr int kStartTimeoutMs = 10000;
+constexpr const char* kSoftwareDriver = "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so";
 
 struct Server {
     pid_t pid = 0;
@@ -29,20 +29,25 @@ struct Server {
             return;
         }
         const std::string fd = std::to_string(pipeFds[1]);
-        const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen",  "0",
-                              "1280x800x24", "-nolisten",  "tcp",      "-noreset", nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t parent = getpid();
+        pid = fork();
+        if (pid == 0) {
+            // The server goes with the test, however the test ends (a crash, a failed check).
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(1);
+            close(pipeFds[0]);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
+                   "tcp", "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
         close(pipeFds[1]);
-        if (spawned != 0) {
+        if (pid < 0) {
             pid = 0;
             close(pipeFds[0]);
-            reason = "Xvfb is not installed";
+            reason = "cannot start a process";
             return;
         }
         // Xvfb writes the display's number to the pipe once it accepts clients.
@@ -55,7 +60,7 @@ struct Server {
         }
         close(pipeFds[0]);
         if (number.empty()) {
-            reason = "Xvfb did not start";
+            reason = "Xvfb did not start (is it installed? tools/install-deps.sh installs it)";
             Stop();
             return;
         }
@@ -63,6 +68,9 @@ struct Server {
         setenv("DISPLAY", name.c_str(), 1);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Mesa unloads its driver when the window closes; kept loaded, the leak checker can still
+        // name it at exit (tests/support/lsan.supp lets its allocations be).
+        dlopen(kSoftwareDriver, RTLD_NOW | RTLD_NODELETE);
         unsetenv("WAYLAND_DISPLAY");
     }
     ~Server() { Stop(); }

@@ -25,7 +25,7 @@ Vector2 PointIn(const engine::GameObject& object, float fx, float fy) {
 }
 
 // Pixels in the middle of the object's rectangle that are near white (a label written over it).
-int WhitePixelsIn(const engine::Image& image, const engine::GameObject& object) {
+int WhitePixelsIn(const engine::PixelImage& image, const engine::GameObject& object) {
     int white = 0;
     for (float fx = 0.3f; fx <= 0.7f; fx += 0.01f) {
         for (float fy = 0.2f; fy <= 0.8f; fy += 0.02f) {
@@ -40,7 +40,7 @@ class UiWindow : public WindowTest {};
 TEST_F(UiWindow, TheLevelGridShowsWhereTheSceneLaysItOut) {
     harness().LoadFixture("render/level_grid.json");
     RunFrames(2);
-    const engine::Image image = Picture("level_grid");
+    const engine::PixelImage image = Picture("level_grid");
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
 
@@ -89,7 +89,7 @@ TEST_F(UiWindow, AClickAtLevelOnesScreenPositionReachesItsButton) {
     Mouse(SDL_MOUSEBUTTONUP, centre);
     RunFrames(1);
     EXPECT_TRUE(harness().Find("Canvas/Started").activeSelf());
-    const engine::Image after = Picture("level1_clicked");
+    const engine::PixelImage after = Picture("level1_clicked");
     EXPECT_TRUE(Near(PixelAt(after, 1220, 60), {25, 217, 51})) << PixelAt(after, 1220, 60);
     EXPECT_TRUE(Near(PixelUnder(after, PointIn(level1, 0.06f, 0.06f)), kOrange));
 }

@@ -51,9 +51,9 @@ class WindowTest : public ::testing::Test {
     }
 
     // The picture of the engine's state now, saved as <name>.png in the test's temporary folder.
-    engine::Image Picture(const std::string& name) {
+    engine::PixelImage Picture(const std::string& name) {
         window_->Draw();
-        engine::Image image = window_->window().ReadPixels();
+        engine::PixelImage image = window_->window().ReadPixels();
         std::string error;
         image.SavePng(::testing::TempDir() + name + ".png", error);
         return image;
@@ -98,12 +98,12 @@ class WindowTest : public ::testing::Test {
 struct Rgb {
     int r, g, b;
 };
-inline Rgb PixelAt(const engine::Image& image, int x, int yFromTop) {
+inline Rgb PixelAt(const engine::PixelImage& image, int x, int yFromTop) {
     const std::uint32_t p = image.At(x, yFromTop);
     return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF)};
 }
 // The pixel under a screen point (pixels from the bottom left).
-inline Rgb PixelUnder(const engine::Image& image, engine::Vector2 screenPoint) {
+inline Rgb PixelUnder(const engine::PixelImage& image, engine::Vector2 screenPoint) {
     return PixelAt(image, static_cast<int>(screenPoint.x),
                    image.height - 1 - static_cast<int>(screenPoint.y));
 }

@@ -48,7 +48,7 @@ TEST_F(WindowIo, AResizeReachesTheScreenAndTheCanvasesBeforeTheNextFrame) {
     EXPECT_EQ(engine::Screen::height(), 600);
     const auto& canvas = static_cast<const engine::RectTransform&>(harness().Find("Canvas").transform());
     EXPECT_EQ(canvas.rect().width, 1000.0f);
-    const engine::Image image = Picture("resized");
+    const engine::PixelImage image = Picture("resized");
     EXPECT_EQ(image.width, 1000);
     // The grid stays centred on the smaller screen.
     const Rgb panel = PixelAt(image, 500 - 370, 300);
@@ -82,7 +82,7 @@ TEST_F(WindowIo, TheGuiDrawsWhereItsMatrixPutsIt) {
     drawer.texture = &texture;
     const auto white = [](Rgb c) { return Near(c, {255, 255, 255}, 10); };
     RunFrames(1);
-    engine::Image image = Picture("gui_level");
+    engine::PixelImage image = Picture("gui_level");
     EXPECT_TRUE(white(PixelAt(image, 530, 200))) << "the bar's left end";
     EXPECT_FALSE(white(PixelAt(image, 640, 100)));
     drawer.angle = 90.0f;
