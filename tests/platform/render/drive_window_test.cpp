@@ -5,6 +5,7 @@
 
 #include "platform/app/state_digest.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
 #include "platform/input/replay_input_source.h"
@@ -14,7 +15,7 @@
 namespace render_test {
 namespace {
 
-constexpr int kFrames = 300;
+constexpr int kMostFrames = 3000;
 
 struct Ending {
     std::uint64_t digest = 0;
@@ -50,11 +51,12 @@ TEST_F(DriveWindow, ADriveRecordedInTheWindowReplaysHeadlessToTheSameState) {
     const engine::Vector3 start = harness().Find("Bus").transform().position();
     std::string error;
     ASSERT_TRUE(engine::InputSystem::StartRecording(path, error)) << error;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        if (frame == 150) Key(SDLK_UP, true);
-        if (frame == 200) Key(SDLK_LEFT, true);
-        if (frame == 260) Key(SDLK_LEFT, false);
-        if (frame == 280) Key(SDLK_UP, false);
+    // The keys by game time, which the real clock makes of however fast the machine draws.
+    bool up = false, left = false;
+    for (int frame = 0; frame < kMostFrames && engine::Time::time() < 5.5f; ++frame) {
+        const float now = engine::Time::time();
+        if (up != (now >= 1.0f && now < 5.0f)) Key(SDLK_UP, up = !up);
+        if (left != (now >= 2.5f && now < 4.0f)) Key(SDLK_LEFT, left = !left);
         window().HandleEvents();
         harness().RunFrame(window().FrameSeconds());
         window().Present();

@@ -1,8 +1,9 @@
 #pragma once
-// A game window on the test's own virtual display (tests/support/virtual_display.h), 1280 x 720,
-// shared by the tests of one binary, over a fresh headless engine per test (EngineHarness). Tests
-// feed the window SDL events as its X server would deliver them, run frames and read the picture
-// back; each picture is also saved under the test's temporary folder for a person to look at.
+// A game window on the test's own virtual display (tests/support/virtual_display.h), `Width` x
+// `Height` (1280 x 720 for WindowTest), shared by the tests of one suite, over a fresh headless engine per
+// test (EngineHarness). Tests feed the window SDL events as its X server would deliver them, run frames and
+// read the picture back; each picture is also saved under the test's temporary folder for a person to look
+// at.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -18,13 +19,14 @@
 
 namespace render_test {
 
-class WindowTest : public ::testing::Test {
+template <int Width, int Height>
+class WindowTestOf : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         if (testing_support::VirtualDisplay::Name().empty()) return;
         engine::GameWindowOptions options;
-        options.window.width = 1280;
-        options.window.height = 720;
+        options.window.width = Width;
+        options.window.height = Height;
         options.window.resizable = false;
         options.frameCap = 0.0;
         window_ = engine::GameWindow::Open(options, openError_);
@@ -59,24 +61,21 @@ class WindowTest : public ::testing::Test {
         return image;
     }
 
-    // Mouse events at a screen point (pixels from the bottom left) into the window's queue.
+    // The mouse at a screen point (pixels from the bottom left): the X server's pointer moves there
+    // (its motion comes as the server's own event), and a button event goes into the window's queue.
     void Mouse(Uint32 type, engine::Vector2 screenPoint) {
-        SDL_Event event{};
-        event.type = type;
         const int x = static_cast<int>(screenPoint.x);
         const int y = window_->window().height() - static_cast<int>(screenPoint.y);
-        const Uint32 id = SDL_GetWindowID(window_->window().handle());
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.windowID = id;
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.windowID = id;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = x;
-            event.button.y = y;
-        }
+        SDL_WarpMouseInWindow(window_->window().handle(), x, y);
+        SDL_PumpEvents();
+        if (type == SDL_MOUSEMOTION) return;
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = SDL_GetWindowID(window_->window().handle());
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
         SDL_PushEvent(&event);
     }
     void Key(SDL_Keycode key, bool down) {
@@ -93,6 +92,8 @@ class WindowTest : public ::testing::Test {
     static inline std::string openError_;
     std::optional<testing_support::EngineHarness> harness_;
 };
+
+using WindowTest = WindowTestOf<1280, 720>;
 
 // A pixel's channels.
 struct Rgb {
