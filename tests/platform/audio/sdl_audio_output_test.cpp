@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -74,6 +75,7 @@ TEST(SdlAudioOutput, TheSceneSoundsThroughTheDeviceAndTheListenerSilencesIt) {
     EXPECT_EQ(listen("paused"), 0.0);
     output.reset();
     unsetenv("SDL_AUDIODRIVER");
+    std::remove(path.c_str());
 }
 
 }  // namespace
