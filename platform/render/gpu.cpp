@@ -8,18 +8,25 @@
 namespace engine {
 namespace {
 
+// Throws with the driver's log when the shader or program `id` did not build; deletes it first.
+template <class GetStatus, class GetLog, class Delete>
+void CheckBuilt(GLuint id, GLenum status, GetStatus getStatus, GetLog getLog, Delete remove,
+                const char* failure) {
+    GLint ok = 0;
+    getStatus(id, status, &ok);
+    if (ok != 0) return;
+    char log[2048] = {};
+    getLog(id, sizeof log, nullptr, log);
+    remove(id);
+    throw std::runtime_error(std::string(failure) + log);
+}
+
 GLuint Compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == 0) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("shader does not compile: ") + log);
-    }
+    CheckBuilt(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+               "shader does not compile: ");
     return shader;
 }
 
@@ -44,14 +51,8 @@ GpuProgram::GpuProgram(const char* vertexSource, const char* fragmentSource) {
     glLinkProgram(id_);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-    if (ok == 0) {
-        char log[2048] = {};
-        glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-        glDeleteProgram(id_);
-        throw std::runtime_error(std::string("shaders do not link: ") + log);
-    }
+    CheckBuilt(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+               "shaders do not link: ");
 }
 
 GpuProgram::~GpuProgram() {

@@ -10,28 +10,13 @@
 #include <regex>
 #include <string>
 
+#include "tests/app/busgame_process.h"
 #include "tests/support/virtual_display.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-// `environment` goes before the command ("env -u DISPLAY").
-Outcome RunBusgame(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " " + BUSGAME_EXECUTABLE + " " + arguments + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    char buffer[4096];
-    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
-        outcome.output.append(buffer, read);
-    const int status = pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
+using app_test::Outcome;
+using app_test::RunBusgame;
 
 // The run's last line: "ran N frames (T s of game time); state DIGEST; exit E".
 std::string Ending(const std::string& output) {
