@@ -30,7 +30,9 @@ std::string Ending(const std::string& output) {
 class BusgameWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::path(::testing::TempDir()) / "busgame_window";
+        // One folder per test: ctest runs them side by side.
+        dir = std::filesystem::path(::testing::TempDir()) /
+              ("busgame_window_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
