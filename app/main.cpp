@@ -4,13 +4,21 @@
 // is checked against. The exit code is 0 for a clean run (or the code given to Application::Quit),
 // 1 for a boot that fails (the asset folder, the build list, a scene, the key-value store, a
 // recording to read or write, with the reason), 2 for a bad command line.
+//
+// The desktop has no phone: the Java stand-ins of the phone's SDKs run in their desktop mode, where
+// the ad SDK acts like a live network (it fills most loads after a moment and the user closes a shown
+// ad after a few seconds), so the log shows the ads' life. A run that records or replays leaves them
+// as they are: the live network keeps real time, which a replay could not repeat.
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -21,6 +29,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/input/replay_input_source.h"
+#include "platform/java/android_java_class.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/game_window.h"
 #include "platform/scene/asset_paths.h"
@@ -45,6 +54,15 @@ bool HasDisplay() {
         if (value != nullptr && *value != '\0') return true;
     }
     return false;
+}
+
+void PlayLiveAdNetwork() {
+    try {
+        engine::AndroidJavaClass("com.busgame.testing.StandIns").CallStatic("setDesktopMode", true);
+        Say("ads: the phone's ad SDK stand-in plays a live network");
+    } catch (const std::exception& error) {
+        Say("ads: no Java side (%s); the game runs without ads", error.what());
+    }
 }
 
 // The boot of a run: the asset folder, the store file and the first scene of the build list.
@@ -104,6 +122,7 @@ int Run(const busgame::RunOptions& options) {
     }
     std::unique_ptr<engine::GameWindow> window;
     if (!options.headless && HasDisplay()) window = OpenWindow(options);
+    if (!options.record && !replay) PlayLiveAdNetwork();
     engine::PlayerOptions boot = BootOptions(options);
     Say("assets: %s", boot.assets.value_or(engine::AssetPaths::Root()).string().c_str());
     Say("key-value store: %s", std::get<engine::StoreFile>(boot.store).file.string().c_str());

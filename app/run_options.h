@@ -1,13 +1,14 @@
 #pragma once
 // The busgame command line:
-//   busgame [--headless] [--frames N | --seconds S] [--data-dir DIR] [--assets DIR]
+//   busgame [--headless] [--fast] [--frames N | --seconds S] [--data-dir DIR] [--assets DIR]
 //           [--record FILE | --replay FILE] [--fps N] [--no-vsync] [--screenshot FILE]
 // With a display (DISPLAY or WAYLAND_DISPLAY) the game runs in a window on the real clock until the
 // window is closed, or for --frames frames (--seconds at 60 frames per second). Without one, or with
 // --headless, the run is headless: the virtual clock at 60 frames per second of game time, ending
-// after --frames, --seconds or, when neither is given, kDefaultHeadlessSeconds. A run lasts at most
-// kMaxFrames frames (a week of game time); a number past that, or one that is not a plain number,
-// is a bad command line, as is an empty name.
+// after --frames, --seconds or, when neither is given, kDefaultHeadlessSeconds. Headless frames keep
+// pace with the wall clock, as the Java side's ad network counts real time; --fast runs them back
+// to back. A run lasts at most kMaxFrames frames (a week of game time); a number past that, or one
+// that is not a plain number, is a bad command line, as is an empty name.
 //   --record FILE   writes the run's input, frame by frame, to FILE (platform/input/input_record.h)
 //   --replay FILE   plays a recording back instead of live input, frame for frame with its times
 //                   and screen, until it ends (or --frames/--seconds, if sooner)
@@ -24,6 +25,7 @@ namespace busgame {
 
 struct RunOptions {
     bool headless = false;
+    bool fast = false;
     std::optional<long> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> dataDir;

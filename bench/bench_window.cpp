@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/app/player.h"
+#include "platform/camera/camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
@@ -39,6 +40,7 @@ struct DrivingScene {
         bus.transform().SetPosition({0, 0.2f, 0});
         engine::GameObject& camera = engine::GameObject::Create("Main Camera");
         camera.SetTag("MainCamera");
+        camera.AddComponent<engine::Camera>();
         camera.transform().SetParent(&bus.transform());
         camera.transform().SetLocalPosition({0, 6, -16});
         camera.transform().SetLocalRotation(engine::Quaternion::Euler(15, 0, 0));

@@ -111,6 +111,7 @@ InputRecord ReadRecord(const json& line) {
         input.touches.push_back(raw);
     }
     input.acceleration = ReadTriple(Member(line, "accel"));
+    if (line.contains("scroll")) input.scroll = ReadPair(line.at("scroll"));
     if (line.contains("screen")) {
         const auto& screen = line.at("screen");
         if (!screen.is_array() || screen.size() != 2)
@@ -166,6 +167,7 @@ std::string EncodeInputRecord(const InputRecord& record) {
     line["mouse"] = Pair(input.mousePosition);
     line["touches"] = std::move(touches);
     line["accel"] = Triple(input.acceleration);
+    if (input.scroll.x != 0.0f || input.scroll.y != 0.0f) line["scroll"] = Pair(input.scroll);
     if (input.screen.known()) line["screen"] = ordered_json::array({input.screen.width, input.screen.height});
     return line.dump();
 }

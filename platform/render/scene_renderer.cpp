@@ -227,7 +227,6 @@ SceneRenderer::Light SceneRenderer::SceneLight() const {
 void SceneRenderer::DrawShadowMap(const std::vector<Item>& items, const Matrix4x4& lightViewProjection) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    glDisable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -251,7 +250,6 @@ void SceneRenderer::Render(int width, int height, float deltaTime) {
     const std::vector<CameraView> views = CollectCameraViews();
     counts_.cameras = static_cast<int>(views.size());
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -280,14 +278,7 @@ void SceneRenderer::DrawView(const CameraView& view, int width, int height, cons
     const Matrix4x4 lightViewProjection = lightProjection * lightView;
     DrawShadowMap(items, lightViewProjection);
 
-    const int x = static_cast<int>(std::lround(view.viewport.x * static_cast<float>(width)));
-    const int y = static_cast<int>(std::lround(view.viewport.y * static_cast<float>(height)));
-    const int w = std::max(1, static_cast<int>(std::lround(view.viewport.width * static_cast<float>(width))));
-    const int h =
-        std::max(1, static_cast<int>(std::lround(view.viewport.height * static_cast<float>(height))));
-    glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
     glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -295,8 +286,7 @@ void SceneRenderer::DrawView(const CameraView& view, int width, int height, cons
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
 
-    const Matrix4x4 viewProjection =
-        view.Projection(static_cast<float>(w) / static_cast<float>(h)) * view.View();
+    const Matrix4x4& viewProjection = view.viewProjection;
     lit_->Use();
     lit_->Set("uViewProjection", viewProjection);
     lit_->Set("uLightViewProjection", lightViewProjection);
@@ -338,7 +328,6 @@ void SceneRenderer::DrawView(const CameraView& view, int width, int height, cons
     DrawSprites(view, viewProjection, glows, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneRenderer::DrawSprites(const CameraView& view, const Matrix4x4& viewProjection,

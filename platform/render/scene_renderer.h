@@ -1,6 +1,6 @@
 #pragma once
 // SceneRenderer: draws the loaded scenes through every camera that draws this frame (camera_view.h),
-// each over its part of the screen, cleared to its background first:
+// each over the screen, cleared to its background first (the screen is black without a camera):
 //   opaque   every live MeshRenderer with a MeshFilter's mesh, one material per sub-mesh (the
 //            material's colour times the vertex colours), and every live Terrain's ground;
 //            flat-shaded by the scene's directional light (a default sun when it has none), with

@@ -32,7 +32,8 @@ class BusgameWindow : public ::testing::Test {
     void SetUp() override {
         // One folder per test: ctest runs them side by side.
         dir = std::filesystem::path(::testing::TempDir()) /
-              ("busgame_window_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("busgame_window_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
