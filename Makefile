@@ -17,7 +17,7 @@ build: deps
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
-# Headless (virtual clock) when there is no display.
+# In a window when there is a display; headless (virtual clock) when there is none.
 play: build
 	$(BUILD_DIR)/app/busgame $(if $(DISPLAY),,--headless) $(PLAY_ARGS)
 

@@ -34,6 +34,7 @@ std::optional<double> ParseSeconds(const std::string& text) {
 
 std::string Usage() {
     return "usage: busgame [--headless] [--fast] [--frames N | --seconds S] [--data-dir DIR] [--assets DIR]\n"
+           "               [--record FILE | --replay FILE] [--fps N] [--no-vsync] [--screenshot FILE]\n"
            "  --headless     run on the virtual clock at 60 frames per second (also without a display)\n"
            "  --fast         headless: run the frames back to back instead of in step with the wall clock\n"
            "  --frames N     stop after N frames (0 to " +
@@ -43,7 +44,13 @@ std::string Usage() {
            std::to_string(static_cast<long>(kMaxSeconds)) +
            ")\n"
            "  --data-dir DIR keep the key-value store in DIR\n"
-           "  --assets DIR   read scenes, prefabs and resources from DIR\n";
+           "  --assets DIR   read scenes, prefabs and resources from DIR\n"
+           "  --record FILE  write the run's input to FILE\n"
+           "  --replay FILE  play the input recorded in FILE back, with its frame times\n"
+           "  --fps N        the window's frame cap (1 to 1000, default 60)\n"
+           "  --no-vsync     do not wait for the display between frames\n"
+           "  --screenshot F save the window's last frame to F (PNG)\n"
+           "  (in the window, F3 shows the frame times)\n";
 }
 
 ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
@@ -59,6 +66,22 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             options.fast = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--no-vsync") {
+            options.vsync = false;
+        } else if (argument == "--fps") {
+            const std::string* text = value();
+            if (text == nullptr) return {std::nullopt, argument + " needs a value"};
+            const auto fps = ParseNumber<double>(*text);
+            if (!fps || !(*fps >= 1.0 && *fps <= 1000.0))
+                return {std::nullopt, "bad --fps: " + *text + " (frames per second from 1 to 1000)"};
+            options.fps = *fps;
+        } else if (argument == "--record" || argument == "--replay" || argument == "--screenshot") {
+            const std::string* text = value();
+            if (text == nullptr) return {std::nullopt, argument + " needs a value"};
+            if (text->empty()) return {std::nullopt, argument + " needs a file name, not an empty one"};
+            (argument == "--record"   ? options.record
+             : argument == "--replay" ? options.replay
+                                      : options.screenshot) = *text;
         } else if (argument == "--frames" || argument == "--seconds" || argument == "--data-dir" ||
                    argument == "--assets") {
             const std::string* text = value();
@@ -88,6 +111,7 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (options.frames && options.seconds) return {std::nullopt, "give --frames or --seconds, not both"};
+    if (options.record && options.replay) return {std::nullopt, "give --record or --replay, not both"};
     return {options, {}};
 }
 
@@ -96,6 +120,10 @@ long FramesToRun(const RunOptions& options) {
     // At most kMaxSeconds, so the product stays well inside a long.
     const double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
     return static_cast<long>(std::ceil(seconds * kFramesPerSecond - 1e-9));
+}
+
+bool HasRunLength(const RunOptions& options) {
+    return options.frames.has_value() || options.seconds.has_value();
 }
 
 }  // namespace busgame

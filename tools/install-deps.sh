@@ -3,6 +3,8 @@
 # what is missing, so a machine that has everything pays one dpkg query.
 #   tools/install-deps.sh [PRESET]   also what that CMake preset needs (clang and fuzz: clang 14
 #                                    and its sanitizer and libFuzzer runtimes)
+# The window needs SDL2, OpenGL (Mesa, whose software renderer draws where there is no graphics
+# card) and the DejaVu font; its tests run under their own Xvfb X server.
 set -euo pipefail
 preset="${1:-default}"
 
@@ -12,6 +14,8 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libbullet-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libstb-dev
   openjdk-17-jdk-headless
+  libsdl2-dev libgl-dev libglx-mesa0 libgl1-mesa-dri fonts-dejavu-core
+  xvfb xauth
 )
 case "$preset" in
   clang | fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;

@@ -4,8 +4,10 @@
 
 namespace engine {
 
+// Scene data names the kind "lightType": a component's "type" member is its type's name.
 static const auto lightType = RegisterComponent<Light>("Light")
                                   .Field("type", &Light::SetType)
+                                  .Field("lightType", &Light::SetType)
                                   .Field("intensity", &Light::SetIntensity)
                                   .Field("color", &Light::SetColor)
                                   .Field("range", &Light::SetRange)

@@ -23,6 +23,7 @@ void KeepIfFits(std::vector<T>& values, std::size_t vertexCount) {
 }  // namespace
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    ++revision_;
     const bool sameCount = vertices.size() == vertices_.size();
     vertices_ = std::move(vertices);
     if (sameCount) return;
@@ -42,26 +43,31 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
     CheckLength(normals, vertices_.size(), "normals");
+    ++revision_;
     normals_ = std::move(normals);
 }
 
 void Mesh::SetTangents(std::vector<Vector4> tangents) {
     CheckLength(tangents, vertices_.size(), "tangents");
+    ++revision_;
     tangents_ = std::move(tangents);
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {
     CheckLength(colors, vertices_.size(), "colors");
+    ++revision_;
     colors_ = std::move(colors);
 }
 
 void Mesh::SetUV(std::vector<Vector2> uv) {
     CheckLength(uv, vertices_.size(), "uv");
+    ++revision_;
     uv_ = std::move(uv);
 }
 
 void Mesh::SetSubMeshCount(int count) {
     if (count < 0) throw std::out_of_range("Mesh.subMeshCount must not be negative");
+    ++revision_;
     subMeshes_.resize(static_cast<std::size_t>(count));
 }
 
@@ -73,6 +79,7 @@ std::vector<int> Mesh::triangles() const {
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
     CheckIndices(triangles);
+    ++revision_;
     subMeshes_.assign(1, std::move(triangles));
 }
 
@@ -90,6 +97,7 @@ void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
             fmt::format("Mesh.SetTriangles: no sub-mesh {} of {}", subMesh, subMeshCount()));
     }
     CheckIndices(triangles);
+    ++revision_;
     subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(triangles);
 }
 
@@ -117,6 +125,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
+    ++revision_;
     std::vector<Vector3> sums(vertices_.size(), Vector3::zero);
     for (const auto& list : subMeshes_) {
         for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
@@ -135,6 +144,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::Clear() {
+    ++revision_;
     vertices_.clear();
     normals_.clear();
     tangents_.clear();

@@ -6,6 +6,7 @@
 // Caller errors keep the old data and throw: triangle indices outside the vertex list
 // std::out_of_range, a per-vertex array of the wrong length std::invalid_argument.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ class Mesh final : public Object {
     void MarkDynamic() { dynamic_ = true; }
     bool isDynamic() const { return dynamic_; }
 
+    // Goes up with every change of the data, so a copy on the graphics card knows when to follow.
+    // A copy of the mesh starts from the original's count.
+    std::uint64_t revision() const { return revision_; }
+
   private:
     void CheckIndices(const std::vector<int>& triangles) const;
 
@@ -67,6 +72,7 @@ class Mesh final : public Object {
     std::vector<std::vector<int>> subMeshes_{1};
     Bounds bounds_;
     bool dynamic_ = false;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

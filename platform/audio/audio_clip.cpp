@@ -18,4 +18,8 @@ int AudioClip::samples() const {
     return count > 0.0 ? static_cast<int>(std::min(count, kMost)) : 0;
 }
 
+void AudioClip::SetSampleData(std::vector<float> interleaved) {
+    sampleData_ = std::make_shared<const std::vector<float>>(std::move(interleaved));
+}
+
 }  // namespace engine

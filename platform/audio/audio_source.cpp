@@ -124,7 +124,7 @@ void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float volumeScale) {
     if (!clip) return;
     if (playback_->paused) UnPause();
     Fold();
-    playback_->oneShots.push_back({playback_->position + clip->length()});
+    playback_->oneShots.push_back({playback_->position + clip->length(), clip, ++playback_->lastSlot});
 }
 
 bool AudioSource::MainPlaying() const {
@@ -151,6 +151,18 @@ float AudioSource::time() const {
 void AudioSource::SetTime(float seconds) {
     const float length = clip_ ? clip_->length() : 0.0f;
     playback_->mainStart = Position() - Clamp(seconds, 0.0f, length);
+}
+
+std::vector<AudioSource::Sounding> AudioSource::Soundings() const {
+    std::vector<Sounding> sounding;
+    if (!isPlaying()) return sounding;
+    if (MainPlaying()) sounding.push_back({clip_, time(), loop_, 0});
+    const float now = Position();
+    for (const OneShot& shot : playback_->oneShots) {
+        if (shot.clip)
+            sounding.push_back({shot.clip, now - (shot.endsAt - shot.clip->length()), false, shot.slot});
+    }
+    return sounding;
 }
 
 bool AudioSource::audible() const {

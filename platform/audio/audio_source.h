@@ -57,6 +57,18 @@ class AudioSource final : public Behaviour {
     // Playing and heard: not muted, some volume, listener neither silent nor paused.
     bool audible() const;
 
+    // What sounds now, for a back-end that mixes: the main clip while it plays, then each one-shot
+    // still sounding, with how far into its clip it is (before pitch: clip seconds). `slot` tells
+    // the sounds of one source apart from frame to frame: 0 for the main clip, a new number for
+    // each one-shot. Nothing while paused.
+    struct Sounding {
+        Ref<AudioClip> clip;
+        float time = 0.0f;
+        bool loop = false;
+        unsigned slot = 0;
+    };
+    std::vector<Sounding> Soundings() const;
+
   protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -64,6 +76,8 @@ class AudioSource final : public Behaviour {
   private:
     struct OneShot {
         float endsAt;  // in clip seconds of this source's clock
+        Ref<AudioClip> clip;
+        unsigned slot;
     };
 
     // This source's clock: clip seconds played since the clock began (audio time x |pitch|)
@@ -89,6 +103,7 @@ class AudioSource final : public Behaviour {
         bool playing = false;    // the main clip; latched off once seen finished
         float mainStart = 0.0f;  // clock position at which the main clip started
         std::vector<OneShot> oneShots;
+        unsigned lastSlot = 0;
     };
     mutable Fresh<Playback> playback_;
 };

@@ -19,7 +19,8 @@ bool operator==(const RawTouch& a, const RawTouch& b) {
 
 bool operator==(const InputFrame& a, const InputFrame& b) {
     return a.keys == b.keys && a.mouseButtons == b.mouseButtons && Same(a.mousePosition, b.mousePosition) &&
-           Same(a.scroll, b.scroll) && a.touches == b.touches && Same(a.acceleration, b.acceleration);
+           Same(a.scroll, b.scroll) && a.touches == b.touches && Same(a.acceleration, b.acceleration) &&
+           a.screen == b.screen;
 }
 
 }  // namespace engine

@@ -23,6 +23,14 @@ struct RawTouch {
     bool canceled = false;
 };
 
+// A display's size in pixels; 0 x 0 when the source does not know it (scripted input).
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+    bool known() const { return width > 0 && height > 0; }
+    friend bool operator==(ScreenSize, ScreenSize) = default;
+};
+
 struct InputFrame {
     std::set<KeyCode> keys;         // held keyboard keys; mouse buttons are in mouseButtons
     unsigned mouseButtons = 0;      // bit i set while mouse button i is held
@@ -30,6 +38,8 @@ struct InputFrame {
     Vector2 scroll;                 // wheel turned since the last frame, in notches (y > 0: away from you)
     std::vector<RawTouch> touches;  // fingers on the screen, in the order they came down
     Vector3 acceleration;           // in g, device axes
+    // The screen the positions are on (a window's size), so that a replay can run on the same one.
+    ScreenSize screen;
 };
 
 bool operator==(const RawTouch& a, const RawTouch& b);

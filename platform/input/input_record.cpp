@@ -19,6 +19,7 @@ constexpr std::string_view kFormat = "busgame-input";
 constexpr int kVersion = 1;
 // A frame's delta time: a stalled frame of a real run can be long, but not longer than this.
 constexpr int kLongestFrameSeconds = 60;
+constexpr int kLargestScreen = 32768;
 
 ordered_json Pair(Vector2 v) {
     return ordered_json::array({v.x, v.y});
@@ -111,6 +112,17 @@ InputRecord ReadRecord(const json& line) {
     }
     input.acceleration = ReadTriple(Member(line, "accel"));
     if (line.contains("scroll")) input.scroll = ReadPair(line.at("scroll"));
+    if (line.contains("screen")) {
+        const auto& screen = line.at("screen");
+        if (!screen.is_array() || screen.size() != 2)
+            throw std::invalid_argument("\"screen\" must be [width, height]");
+        input.screen = {Integer(screen[0]), Integer(screen[1])};
+        if (input.screen.width < 1 || input.screen.width > kLargestScreen || input.screen.height < 1 ||
+            input.screen.height > kLargestScreen) {
+            throw std::invalid_argument("\"screen\" sides must be from 1 to " +
+                                        std::to_string(kLargestScreen) + " pixels");
+        }
+    }
     return record;
 }
 
@@ -156,6 +168,7 @@ std::string EncodeInputRecord(const InputRecord& record) {
     line["touches"] = std::move(touches);
     line["accel"] = Triple(input.acceleration);
     if (input.scroll.x != 0.0f || input.scroll.y != 0.0f) line["scroll"] = Pair(input.scroll);
+    if (input.screen.known()) line["screen"] = ordered_json::array({input.screen.width, input.screen.height});
     return line.dump();
 }
 

@@ -54,4 +54,9 @@ std::optional<float> ReplayInputSource::nextDeltaTime() const {
     return records_[next_].deltaTime;
 }
 
+ScreenSize ReplayInputSource::nextScreen() const {
+    if (finished()) return {};
+    return records_[next_].input.screen;
+}
+
 }  // namespace engine

@@ -25,6 +25,9 @@ class ReplayInputSource : public InputSource {
     InputFrame Poll() override;
 
     std::optional<float> nextDeltaTime() const;
+    // The recorded screen of the frame the next poll gives, for a headless run to set (an unknown
+    // size when that frame has none, and after the last frame).
+    ScreenSize nextScreen() const;
     bool finished() const { return next_ >= records_.size(); }
     std::size_t frameCount() const { return records_.size(); }
 

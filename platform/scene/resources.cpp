@@ -25,6 +25,14 @@ std::map<std::type_index, Resources::Loader>& Loaders() {
     return loaders;
 }
 
+using BuiltInMap =
+    std::map<std::pair<std::type_index, std::string>, std::function<std::unique_ptr<Object>()>, std::less<>>;
+
+BuiltInMap& BuiltIns() {
+    static BuiltInMap builtIns;
+    return builtIns;
+}
+
 using AssetMap = std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Object>, std::less<>>;
 
 // None after an engine reset.
@@ -88,7 +96,14 @@ Object* Resources::LoadObject(const std::type_info& type, std::string_view name)
         return nullptr;
     }
     const std::optional<std::filesystem::path> path = FindFile(name);
-    if (!path) return nullptr;
+    if (!path) {
+        const auto builtIn = BuiltIns().find(std::pair{std::type_index(type), std::string(name)});
+        if (builtIn == BuiltIns().end()) return nullptr;
+        std::unique_ptr<Object> asset = builtIn->second();
+        Object* made = asset.get();
+        assets.emplace(std::pair{std::type_index(type), std::string(name)}, std::move(asset));
+        return made;
+    }
     try {
         std::optional<nlohmann::json> json;
         if (path->extension() == ".json") json = ReadJsonFile(*path);
@@ -110,6 +125,11 @@ Object* Resources::LoadObject(const std::type_info& type, std::string_view name)
 
 void Resources::RegisterObjectLoader(const std::type_info& type, Loader loader) {
     Loaders().insert_or_assign(std::type_index(type), std::move(loader));
+}
+
+void Resources::RegisterObjectBuiltIn(const std::type_info& type, std::string name,
+                                      std::function<std::unique_ptr<Object>()> make) {
+    BuiltIns().insert_or_assign(std::pair{std::type_index(type), std::move(name)}, std::move(make));
 }
 
 void Resources::AddObject(const std::type_info& type, std::string name, std::unique_ptr<Object> asset) {

@@ -62,6 +62,15 @@ class Resources {
                              });
     }
 
+    // An asset that code makes when `name` is asked for and no file in the resources folder has
+    // that name (the built-in primitive meshes). It is made at its first load after each reset and
+    // cached like a loaded one. Registered during static initialisation, for the life of the process.
+    template <class T>
+    static void RegisterBuiltIn(std::string name, std::function<std::unique_ptr<T>()> make) {
+        RegisterObjectBuiltIn(typeid(T), std::move(name),
+                              [make = std::move(make)]() -> std::unique_ptr<Object> { return make(); });
+    }
+
     // An asset made by code (generated, or a test's), cached under `name` as if loaded.
     template <class T>
     static Ref<T> Add(std::string name, std::unique_ptr<T> asset) {
@@ -76,6 +85,8 @@ class Resources {
   private:
     static Object* LoadObject(const std::type_info& type, std::string_view name);
     static void RegisterObjectLoader(const std::type_info& type, Loader loader);
+    static void RegisterObjectBuiltIn(const std::type_info& type, std::string name,
+                                      std::function<std::unique_ptr<Object>()> make);
     static void AddObject(const std::type_info& type, std::string name, std::unique_ptr<Object> asset);
 };
 

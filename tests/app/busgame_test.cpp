@@ -10,27 +10,13 @@
 #include <fstream>
 #include <string>
 
+#include "tests/app/busgame_process.h"
 #include "tests/support/nested_json.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
-
-Outcome RunBusgame(const std::string& arguments) {
-    const std::string command = std::string(BUSGAME_EXECUTABLE) + " " + arguments + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    char buffer[4096];
-    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
-        outcome.output.append(buffer, read);
-    const int status = pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
+using app_test::Outcome;
+using app_test::RunBusgame;
 
 class Busgame : public ::testing::Test {
   protected:

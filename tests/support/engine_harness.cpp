@@ -37,6 +37,10 @@ void EngineHarness::RunFrames(int count) {
     player_.RunFrames(count, kFrameSeconds);
 }
 
+void EngineHarness::RunFrame(double seconds) {
+    player_.RunFrame(seconds);
+}
+
 void EngineHarness::RunSeconds(double seconds) {
     RunFrames(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-9)));
 }

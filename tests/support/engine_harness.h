@@ -43,6 +43,8 @@ class EngineHarness {
     // Time
     void RunFrames(int count);
     void RunSeconds(double seconds);  // rounded up to whole frames
+    // One frame `seconds` long (a window's real frame, a replay's recorded one).
+    void RunFrame(double seconds);
     engine::VirtualClock& clock() { return player_.clock(); }
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 

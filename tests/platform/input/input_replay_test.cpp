@@ -202,6 +202,7 @@ TEST(InputRecord, NumbersReadBackToTheSameBits) {
     record.input.acceleration = {std::nextafter(1.0f, 2.0f), -1e30f, 3.4028235e38f};
     record.input.keys = {KeyCode::LeftArrow, KeyCode::Alpha1};
     record.input.mouseButtons = 5;
+    record.input.screen = {1280, 720};
     record.input.scroll = {-0.0f, 1.0f / 7.0f};
     std::string error;
     const auto decoded = engine::DecodeInputRecord(engine::EncodeInputRecord(record), error);
@@ -209,6 +210,28 @@ TEST(InputRecord, NumbersReadBackToTheSameBits) {
     EXPECT_EQ(decoded->frame, 3);
     EXPECT_EQ(decoded->deltaTime, record.deltaTime);
     EXPECT_TRUE(decoded->input == record.input);
+}
+
+// The screen a frame was recorded on comes back with it, and a frame without one (scripted input)
+// says so, so a replay sets the screen only where the recording knew it.
+TEST_F(InputReplay, TheRecordedScreenComesBackWithItsFrame) {
+    engine::InputRecord record;
+    record.input.screen = {1600, 900};
+    const std::string withScreen = engine::EncodeInputRecord(record);
+    record.frame = 1;
+    record.input.screen = {};
+    const std::string without = engine::EncodeInputRecord(record);
+    EXPECT_EQ(without.find("screen"), std::string::npos) << without;
+    const auto path = Path("screens.jsonl");
+    std::ofstream(path) << engine::InputRecordHeader() << "\n" << withScreen << "\n" << without << "\n";
+    std::string error;
+    const auto replay = ReplayInputSource::Load(path, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->nextScreen(), (engine::ScreenSize{1600, 900}));
+    EXPECT_EQ(replay->Poll().screen, (engine::ScreenSize{1600, 900}));
+    EXPECT_FALSE(replay->nextScreen().known());
+    replay->Poll();
+    EXPECT_FALSE(replay->nextScreen().known());
 }
 
 struct BadRecording {
@@ -255,6 +278,12 @@ TEST_F(InputReplay, ABadRecordingIsRefusedWithTheLineAndTheFault) {
         {header +
              R"({"frame":0,"dt":0.02,"keys":[],"buttons":0,"mouse":[0,1e39],"touches":[],"accel":[0,0,0]})",
          ":2: expected a number in the range of a float"},
+        {header +
+             R"({"frame":0,"dt":0.02,"keys":[],"buttons":0,"mouse":[0,0],"touches":[],"accel":[0,0,0],"screen":[0,720]})",
+         ":2: \"screen\" sides must be from 1 to 32768 pixels"},
+        {header +
+             R"({"frame":0,"dt":0.02,"keys":[],"buttons":0,"mouse":[0,0],"touches":[],"accel":[0,0,0],"screen":"big"})",
+         ":2: \"screen\" must be [width, height]"},
         {header +
              R"({"frame":0,"dt":0.02,"keys":[],"buttons":0,"mouse":[0,0],"touches":[],"accel":[0,0,0],"scroll":[1]})",
          ":2: expected an array of 2"},
