@@ -17,4 +17,11 @@ void Unlock(int level) {
     engine::PlayerPrefs::SetString(Key(level), kUnlocked);
 }
 
+int ScanHighestUnlocked(int first, int last, int& highest) {
+    for (int n = first; n <= last; ++n) {
+        if (IsUnlocked(n) && highest < n) highest = n;
+    }
+    return highest;
+}
+
 }  // namespace game::LevelUnlocks

@@ -16,4 +16,9 @@ bool IsUnlocked(int level);
 // Sets the key of `level` to "unlocked".
 void Unlock(int level);
 
+// The menus' max-level scan: for n = first..last, in ascending order, raises `highest` to n when
+// level n is unlocked; returns `highest`. Never lowers it, and a locked level between unlocked
+// ones does not stop the scan ("level1" and "level3" unlocked: 3).
+int ScanHighestUnlocked(int first, int last, int& highest);
+
 }  // namespace game::LevelUnlocks

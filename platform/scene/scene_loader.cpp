@@ -30,9 +30,11 @@ constexpr int kMaxObjectNesting = 100;
 // Where a piece of data comes from and where its relative paths resolve.
 struct Frame {
     std::string file;
-    const Transform* base = nullptr;  // relative paths resolve under it
-    bool baseIsObject = false;        // a prefab's root (the path "" names it), not the scene's holder
-    std::string note;                 // where a prefab file is used from
+    // Relative paths resolve under it. An object, not its transform: a RectTransform added to a
+    // prefab's root takes the place of the transform the root was made with.
+    const GameObject* base = nullptr;
+    bool baseIsObject = false;  // a prefab's root (the path "" names it), not the scene's holder
+    std::string note;           // where a prefab file is used from
 };
 
 class Builder;
@@ -145,7 +147,7 @@ GameObject& LoaderContext::ResolveObject(std::string_view path) const {
         if (!absolute.empty()) found = FindUnder(builder_.holder(), absolute);
         if (found == nullptr) found = FindFromSceneRoots(absolute);
     } else if (!path.empty() || frame_.baseIsObject) {
-        found = FindUnder(*frame_.base, path);
+        found = FindUnder(frame_.base->transform(), path);
     }
     if (found == nullptr) Fail("no object at path '" + std::string(path) + "'");
     return *found;
@@ -168,7 +170,7 @@ GameObject& Builder::BuildObject(const json& data, Transform& parent, Frame fram
     CheckKeys(data, {"name", "tag", "layer", "active", "transform", "components", "children"}, context);
     GameObject& object = GameObject::Create(name);
     object.transform().SetParent(&parent, false);
-    if (frame.base == nullptr) frame.base = &object.transform();
+    if (frame.base == nullptr) frame.base = &object;
 
     ApplyProperties(object, data, context);
     if (data.contains("components")) AddComponents(object, data.at("components"), frame, path);
@@ -207,7 +209,7 @@ GameObject& Builder::BuildPrefabInstance(const json& data, Transform& parent, co
     // The instance's own data resolves where it was written; a prefab made of another prefab
     // resolves under its root.
     Frame outer = frame;
-    if (outer.base == nullptr) outer.base = &root.transform();
+    if (outer.base == nullptr) outer.base = &root;
     ApplyProperties(root, data, context);
     if (data.contains("components")) AddComponents(root, data.at("components"), outer, path);
     if (data.contains("children")) {
@@ -378,7 +380,7 @@ StagedScene SceneLoader::Stage(const std::filesystem::path& file, std::string sc
     StagedScene staged(scene, holder);
 
     Builder builder(holder);
-    const Frame sceneFrame{file.string(), &holder.transform(), false, {}};
+    const Frame sceneFrame{file.string(), &holder, false, {}};
     const LoaderContext context(builder, sceneFrame, {});
     CheckKeys(document, {"objects"}, context);
     for (const json& object : detail::CheckArray(document.at("objects"), context)) {
@@ -394,7 +396,7 @@ GameObject& SceneLoader::InstantiatePrefab(std::string_view name, Transform* par
     const Ref<GameObject> holderRef(holder);
     try {
         Builder builder(holder);
-        const Frame frame{"InstantiatePrefab(\"" + std::string(name) + "\")", &holder.transform(), false, {}};
+        const Frame frame{"InstantiatePrefab(\"" + std::string(name) + "\")", &holder, false, {}};
         GameObject& root =
             builder.BuildObject(json{{"prefab", std::string(name)}}, holder.transform(), frame, {});
         builder.SetFields();

@@ -1,6 +1,5 @@
 #include "sdk/runtime/sdk_manager.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -23,6 +22,32 @@ SDKManager::AdsAdapterFactory& Factory() {
     return factory;
 }
 
+// What the ad state reads as while there is no network adapter: no banner, nothing loaded. Only
+// its values are ever used; the ad operations never reach it.
+class NoAdsAdapter final : public QAds::IAdsAdapter {
+  public:
+    void Initialize() override {}
+    Core::BindableProperty<bool>& OnAppLoaded() override { return appLoaded_; }
+    Core::IReadonlyBindableProperty<Core::AdLoadState>& OnLoadAppOpenAd() override { return appOpen_; }
+    void ShowAppOpenAd() override {}
+    Core::IReadonlyBindableProperty<float>& OnLoadBannerView() override { return banner_; }
+    void ShowBannerView(bool) override {}
+    Core::IReadonlyBindableProperty<bool>& OnLoadInterstitialAd() override { return interstitial_; }
+    void ShowInterstitialAd(const std::optional<std::string>&) override {}
+    void PlayInterstitialAd() override {}
+    void StopInterstitialAd() override {}
+    Core::IReadonlyBindableProperty<bool>& OnLoadRewardedAd() override { return rewarded_; }
+    void ShowRewardedAd(const std::optional<std::string>&, std::function<void()>,
+                        std::function<void()>) override {}
+
+  private:
+    Core::BindableProperty<bool> appLoaded_;
+    Core::BindableProperty<Core::AdLoadState> appOpen_{Core::AdLoadState::None};
+    Core::BindableProperty<float> banner_;
+    Core::BindableProperty<bool> interstitial_;
+    Core::BindableProperty<bool> rewarded_;
+};
+
 }  // namespace
 
 // The SDK's start-up hooks live with the facade, so every program that uses the facade links them.
@@ -39,10 +64,11 @@ std::unique_ptr<QAds::IAdsAdapter>& SDKManager::adsAdapter() {
     return *adapter;
 }
 
-QAds::IAdsAdapter& SDKManager::RequiredAdapter() {
-    if (!adsAdapter())
-        throw std::logic_error("SDKManager: the ads adapter is read before SDK start-up made it");
-    return *adsAdapter();
+// Defaults, and without listeners, after an engine reset.
+QAds::IAdsAdapter& SDKManager::AdStateAdapter() {
+    if (adsAdapter()) return *adsAdapter();
+    static engine::ProcessState<NoAdsAdapter> noAds("SDKManager.NoAdsAdapter");
+    return *noAds;
 }
 
 void SDKManager::SetAdsAdapterFactory(AdsAdapterFactory factory) {
@@ -65,19 +91,19 @@ Core::BindableProperty<int>& SDKManager::OnVantoRewarded() {
 }
 
 Core::BindableProperty<bool>& SDKManager::OnAppLoaded() {
-    return RequiredAdapter().OnAppLoaded();
+    return AdStateAdapter().OnAppLoaded();
 }
 Core::IReadonlyBindableProperty<Core::AdLoadState>& SDKManager::OnLoadAppOpenAd() {
-    return RequiredAdapter().OnLoadAppOpenAd();
+    return AdStateAdapter().OnLoadAppOpenAd();
 }
 Core::IReadonlyBindableProperty<float>& SDKManager::OnLoadBannerView() {
-    return RequiredAdapter().OnLoadBannerView();
+    return AdStateAdapter().OnLoadBannerView();
 }
 Core::IReadonlyBindableProperty<bool>& SDKManager::OnLoadInterstitialAd() {
-    return RequiredAdapter().OnLoadInterstitialAd();
+    return AdStateAdapter().OnLoadInterstitialAd();
 }
 Core::IReadonlyBindableProperty<bool>& SDKManager::OnLoadRewardedAd() {
-    return RequiredAdapter().OnLoadRewardedAd();
+    return AdStateAdapter().OnLoadRewardedAd();
 }
 
 void SDKManager::ShowAppOpenAd() {

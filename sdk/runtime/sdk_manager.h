@@ -2,8 +2,9 @@
 // SDKManager: the game's one entry to the SDK, a static facade (a service locator with a null
 // service). Ad calls go to the process's ads adapter and do nothing at all while there is none;
 // analytics, level tracking and rule-based app events go straight to their owners and never depend
-// on the adapter. The ad-state properties are the adapter's own values and need it: asking for one
-// before start-up throws std::logic_error.
+// on the adapter. The ad-state properties are the adapter's own values; while there is none (before
+// start-up, in a build or test without a network adapter) they are the values of a do-nothing
+// adapter, at their defaults: no banner (height 0), nothing loaded.
 //
 // Start-up: the facade registers the SDK's load-time hooks before the first scene, the main-thread
 // dispatcher's (SDKThreadDispatcher::Initialize) and its own. Its own logs, starts analytics, then
@@ -36,7 +37,7 @@ class SDKManager {
     // The reward the native-ad panel last granted; 0 until it grants one.
     static Core::BindableProperty<int>& OnVantoRewarded();
 
-    // The adapter's ad state (throws before start-up)
+    // The adapter's ad state (defaults while there is no adapter)
     static Core::BindableProperty<bool>& OnAppLoaded();
     static Core::IReadonlyBindableProperty<Core::AdLoadState>& OnLoadAppOpenAd();
     static Core::IReadonlyBindableProperty<float>& OnLoadBannerView();
@@ -68,7 +69,7 @@ class SDKManager {
 
     static void Initialize();
     static std::unique_ptr<QAds::IAdsAdapter>& adsAdapter();
-    static QAds::IAdsAdapter& RequiredAdapter();
+    static QAds::IAdsAdapter& AdStateAdapter();
 
     static const engine::LoadTimeHookRegistrar initializeHook;
 };

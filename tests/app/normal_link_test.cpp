@@ -1,5 +1,6 @@
-// This binary links `engine` the usual way, with no options of its own: the registration rule
-// (busgame_library) still gives it every component, loader and hook the first scene needs.
+// This binary links `game` the usual way, with no options of its own: the registration rule
+// (busgame_library) still gives it every component, loader and hook the first scene needs, the
+// engine's and the SDK's through the game's own links included.
 #include <gtest/gtest.h>
 
 #include "platform/core/scene.h"

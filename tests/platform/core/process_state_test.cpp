@@ -81,27 +81,30 @@ TEST_F(ProcessStateTest, AFailingResetIsLoggedByNameAndTheOthersGoOn) {
 }
 
 // Other threads count under the lock while the main thread resets: each count lands in a value
-// that a reset then replaced or in the one that stands, never in a destroyed one.
+// that a reset then replaced or in the one that stands, never in a destroyed one. The resets start
+// once every worker has counted, so they always overlap the workers' counting.
 TEST_F(ProcessStateTest, SharedStateIsUsedFromOtherThreadsWhileTheMainThreadResets) {
     static engine::SharedProcessState<std::vector<int>> counts("test counts");
     constexpr int kThreads = 4;
-    constexpr int kPerThread = 5000;
-    std::atomic<int> done{0};
+    constexpr int kResets = 200;
+    std::atomic<int> counting{0};
+    std::atomic<bool> stop{false};
+    std::atomic<std::size_t> pushed{0};
     std::vector<std::thread> workers;
     for (int t = 0; t < kThreads; ++t) {
         workers.emplace_back([&] {
-            for (int i = 0; i < kPerThread; ++i) counts.Lock()->push_back(i);
-            ++done;
+            for (int i = 0; !stop; ++i) {
+                counts.Lock()->push_back(i);
+                ++pushed;
+                if (i == 0) ++counting;
+            }
         });
     }
-    int resets = 0;
-    while (done < kThreads) {
-        engine::Engine::Reset(clock_);
-        ++resets;
-    }
+    while (counting < kThreads) std::this_thread::yield();
+    for (int r = 0; r < kResets; ++r) engine::Engine::Reset(clock_);
+    stop = true;
     for (std::thread& worker : workers) worker.join();
-    EXPECT_GT(resets, 0);
-    EXPECT_LE(counts.Lock()->size(), static_cast<std::size_t>(kThreads * kPerThread));
+    EXPECT_LE(counts.Lock()->size(), pushed.load());
     engine::Engine::Reset(clock_);
     EXPECT_TRUE(counts.Lock()->empty());
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/scene_registry.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/platform/scene/test_components.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/nested_json.h"
@@ -59,6 +60,18 @@ TEST_F(SceneLoaderTest, PrefabInstancesTakeTheirOverridesAndResolveInsideThemsel
     EXPECT_FALSE(harness.Find("Bus2/Wheels/Spare").activeSelf());
     EXPECT_TRUE(harness.Find("Bus/Wheels/FR").activeSelf());
     EXPECT_NO_THROW(harness.Find("Bus2/Sign"));
+}
+
+// A UI prefab's root gets its RectTransform from its own data, in place of the transform it was
+// made with; paths inside the prefab still resolve under the root.
+TEST_F(SceneLoaderTest, PathsInsideAPrefabResolveUnderARootThatBecameARectTransform) {
+    const auto file =
+        Write("panel.json", R"({"objects": [{"name": "Canvas", "children": [{"prefab": "Panel"}]}]})");
+    engine::SceneLoader::Load(file, "panel");
+    const Probe& probe = harness.Get<Probe>("Canvas/Panel/Body");
+    EXPECT_EQ(probe.target.get(), &harness.Find("Canvas/Panel/Badge"));
+    EXPECT_EQ(probe.where.get(), &harness.Find("Canvas/Panel").transform());
+    EXPECT_NE(dynamic_cast<const engine::RectTransform*>(probe.where.get()), nullptr);
 }
 
 TEST_F(SceneLoaderTest, ObjectsWakeAfterTheWholeFileIsBuiltAndSeeEachOther) {

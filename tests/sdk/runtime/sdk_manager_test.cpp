@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,56 +15,17 @@
 #include "platform/core/time.h"
 #include "sdk/core/sdk_settings.h"
 #include "sdk/core/sdk_thread_dispatcher.h"
+#include "tests/sdk/runtime/fake_ads_adapter.h"
 #include "tests/sdk/runtime/sdk_manager_access.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
 using SDK::Core::AdLoadState;
-using SDK::Core::BindableProperty;
 using SDK::Core::GAProgressionStatus;
-using SDK::Core::IReadonlyBindableProperty;
 using SDK::Runtime::SDKManager;
 using SDK::Runtime::SDKManagerTestAccess;
-
-// Writes each call with its arguments; a rewarded show runs the actions it is given when told to.
-class FakeAdsAdapter final : public SDK::QAds::IAdsAdapter {
-  public:
-    explicit FakeAdsAdapter(std::vector<std::string>& calls) : calls_(&calls) {}
-
-    void Initialize() override { Note("Initialize"); }
-    BindableProperty<bool>& OnAppLoaded() override { return appLoaded; }
-    IReadonlyBindableProperty<AdLoadState>& OnLoadAppOpenAd() override { return appOpen; }
-    void ShowAppOpenAd() override { Note("ShowAppOpenAd"); }
-    IReadonlyBindableProperty<float>& OnLoadBannerView() override { return banner; }
-    void ShowBannerView(bool visible) override {
-        Note(std::string("ShowBannerView ") + (visible ? "true" : "false"));
-    }
-    IReadonlyBindableProperty<bool>& OnLoadInterstitialAd() override { return interstitial; }
-    void ShowInterstitialAd(const std::optional<std::string>& adPlacement) override {
-        Note("ShowInterstitialAd " + adPlacement.value_or("null"));
-    }
-    void PlayInterstitialAd() override { Note("PlayInterstitialAd"); }
-    void StopInterstitialAd() override { Note("StopInterstitialAd"); }
-    IReadonlyBindableProperty<bool>& OnLoadRewardedAd() override { return rewarded; }
-    void ShowRewardedAd(const std::optional<std::string>& adPlacement, std::function<void()> onRewarded,
-                        std::function<void()> onFailed) override {
-        Note("ShowRewardedAd " + adPlacement.value_or("null") + (onRewarded ? " rewarded" : "") +
-             (onFailed ? " failed" : ""));
-        if (onRewarded) onRewarded();
-        if (onFailed) onFailed();
-    }
-
-    BindableProperty<bool> appLoaded;
-    BindableProperty<AdLoadState> appOpen{AdLoadState::None};
-    BindableProperty<float> banner;
-    BindableProperty<bool> interstitial;
-    BindableProperty<bool> rewarded;
-
-  private:
-    void Note(std::string call) { calls_->push_back(std::move(call)); }
-    std::vector<std::string>* calls_;
-};
+using sdk_test::FakeAdsAdapter;
 
 // Booted without the load-time hooks, so a test runs the facade's start-up when it means to. What
 // the start-up makes lives for the process; the tests forget it between them.
@@ -108,17 +68,34 @@ class SDKManagerTest : public ::testing::Test {
     std::optional<engine::Player> player_;
 };
 
-TEST_F(SDKManagerTest, WithoutAnAdapterAdCallsDoNothingAndTheAdStateIsAnError) {
+TEST_F(SDKManagerTest, WithoutAnAdapterAdCallsDoNothingAndTheAdStateReadsAsItsDefaults) {
     int rewards = 0;
     CallEveryAdOperation(rewards);
     EXPECT_EQ(rewards, 0);
     EXPECT_TRUE(log_.Lines().empty());
-    EXPECT_THROW(SDKManager::OnAppLoaded(), std::logic_error);
-    EXPECT_THROW(SDKManager::OnLoadAppOpenAd(), std::logic_error);
-    EXPECT_THROW(SDKManager::OnLoadBannerView(), std::logic_error);
-    EXPECT_THROW(SDKManager::OnLoadInterstitialAd(), std::logic_error);
-    EXPECT_THROW(SDKManager::OnLoadRewardedAd(), std::logic_error);
+    EXPECT_FALSE(SDKManager::OnAppLoaded().Value());
+    EXPECT_EQ(SDKManager::OnLoadAppOpenAd().Value(), AdLoadState::None);
+    EXPECT_EQ(SDKManager::OnLoadBannerView().Value(), 0.0f);
+    EXPECT_FALSE(SDKManager::OnLoadInterstitialAd().Value());
+    EXPECT_FALSE(SDKManager::OnLoadRewardedAd().Value());
     EXPECT_EQ(SDKManager::OnVantoRewarded().Value(), 0);
+
+    // A listener hears the default at once, as it would from a network adapter.
+    std::vector<float> heights;
+    SDKManager::OnLoadBannerView().RegisterWithInitValue(
+        [&heights](float height) { heights.push_back(height); });
+    EXPECT_EQ(heights, std::vector<float>{0.0f});
+    EXPECT_EQ(SDKManagerTestAccess::AdsAdapter(), nullptr);
+}
+
+TEST_F(SDKManagerTest, TheDefaultAdStateIsFreshForEachBoot) {
+    SDKManager::OnAppLoaded().Value(true);
+    int heard = 0;
+    SDKManager::OnAppLoaded().Register([&heard] { ++heard; });
+    player_->Restart();
+    EXPECT_FALSE(SDKManager::OnAppLoaded().Value());
+    SDKManager::OnAppLoaded().Value(true);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(SDKManagerTest, StartUpWithoutAFactoryStartsAnalyticsAndLeavesTheAdapterNull) {
