@@ -96,7 +96,7 @@ void Endpoint::StopWalkIn(int passenger) {
     follower.SetEnabled(false);
 }
 
-void Endpoint::WalkOut(std::initializer_list<int> passengers, bool walking) {
+void Endpoint::WalkOut(const std::vector<int>& passengers, bool walking) {
     for (const int passenger : passengers) {
         Walker(passenger)->SetBool("walk", walking);
         Follower(Walker(passenger), 1).SetEnabled(walking);
@@ -118,6 +118,11 @@ void Endpoint::Hold(bool held) {
 const engine::Ref<engine::Animator>& Endpoint::Walker(int passenger) const {
     const std::array<const Ref<engine::Animator>*, 4> walkers{&anim1, &anim2, &anim3, &anim4};
     return *walkers.at(static_cast<std::size_t>(passenger - 1));
+}
+
+const Endpoint::Object& Endpoint::Seated(int passenger) const {
+    const std::array<const Object*, 4> seated{&sitp1, &sitp2, &sitp3, &sitp4};
+    return *seated.at(static_cast<std::size_t>(passenger - 1));
 }
 
 vehicle::VehCarController& Endpoint::Car() const {
@@ -277,10 +282,7 @@ engine::Routine Endpoint::PickRoutine() {
     Hold(false);
     co_await WaitForSeconds{3.0f};
     OpenDoors();
-    co_await WaitForSeconds{5.0f};
-    drop->Play();
-    CloseDoors();
-    AllStop();
+    co_await CloseDoorsLater(true);
 }
 
 engine::Routine Endpoint::DropRoutine() {
@@ -307,17 +309,11 @@ engine::Routine Endpoint::DropRoutine() {
     metrostation->Play();
     co_await WaitForSeconds{1.0f};
     endcam->SetActive(false);
-    co_await WaitForSeconds{5.0f};
-    CloseDoors();
-    AllStop();
+    co_await CloseDoorsLater(false);
 }
 
 engine::Routine Endpoint::PickPairRoutine() {
-    co_await WaitForSeconds{4.0f};
-    SetActive(CutCameras(), false);
-    backcam->SetActive(true);
-    FreezeDoors();
-    co_await WaitForSeconds{5.0f};
+    co_await BoardingShot();
     Hold(false);
     backcam->SetActive(false);
     endcam->SetActive(true);
@@ -336,26 +332,11 @@ engine::Routine Endpoint::PickPairRoutine() {
     co_await WaitForSeconds{2.0f};
     drop->Play();
     endcam->SetActive(false);
-    co_await WaitForSeconds{5.0f};
-    CloseDoors();
-    AllStop();
+    co_await CloseDoorsLater(false);
 }
 
 engine::Routine Endpoint::DropPairRoutine() {
-    co_await WaitForSeconds{4.0f};
-    FreezeDoors();
-    WalkOut({3, 4}, true);
-    SetActive(std::array{sitp3, sitp4}, false);
-    dropp->Play();
-    co_await WaitForSeconds{1.0f};
-    SetActive(CutCameras(), true);
-    endcam->SetActive(false);
-    co_await WaitForSeconds{5.0f};
-    ResumeDoors();
-    SetActive(CutCameras(), false);
-    endcam->SetActive(true);
-    co_await WaitForSeconds{1.0f};
-    WalkOut({3, 4}, false);
+    co_await AlightingShot(3, 4);
     if (LevelIsOneOf({5, 13})) {
         StartLevelComplete();
         co_return;
@@ -370,17 +351,11 @@ engine::Routine Endpoint::DropPairRoutine() {
     co_await WaitForSeconds{1.0f};
     Hold(false);
     endcam->SetActive(false);
-    co_await WaitForSeconds{5.0f};
-    CloseDoors();
-    AllStop();
+    co_await CloseDoorsLater(false);
 }
 
 engine::Routine Endpoint::PickAllRoutine() {
-    co_await WaitForSeconds{4.0f};
-    SetActive(CutCameras(), false);
-    backcam->SetActive(true);
-    FreezeDoors();
-    co_await WaitForSeconds{5.0f};
+    co_await BoardingShot();
     backcam->SetActive(false);
     endcam->SetActive(true);
     co_await WaitForSeconds{7.0f};
@@ -391,27 +366,11 @@ engine::Routine Endpoint::PickAllRoutine() {
     co_await WaitForSeconds{1.0f};
     frontcam->SetActive(false);
     endcam->SetActive(false);
-    co_await WaitForSeconds{5.0f};
-    drop->Play();
-    CloseDoors();
-    AllStop();
+    co_await CloseDoorsLater(true);
 }
 
 engine::Routine Endpoint::DropAllRoutine() {
-    co_await WaitForSeconds{4.0f};
-    FreezeDoors();
-    WalkOut({1, 2, 3, 4}, true);
-    SetActive(std::array{sitp1, sitp2, sitp3, sitp4}, false);
-    dropp->Play();
-    co_await WaitForSeconds{1.0f};
-    SetActive(CutCameras(), true);
-    endcam->SetActive(false);
-    co_await WaitForSeconds{5.0f};
-    ResumeDoors();
-    SetActive(CutCameras(), false);
-    endcam->SetActive(true);
-    co_await WaitForSeconds{1.0f};
-    WalkOut({1, 2, 3, 4}, false);
+    co_await AlightingShot(1, 4);
     if (LevelIsOneOf({7, 17})) {
         StartLevelComplete();
         co_return;
@@ -421,7 +380,46 @@ engine::Routine Endpoint::DropAllRoutine() {
     metrostation->Play();
     co_await WaitForSeconds{1.0f};
     endcam->SetActive(false);
+    co_await CloseDoorsLater(false);
+}
+
+// The shared stretches of the stop routines
+
+// After a pick-up of a pair or of all four: 4 s, then the back camera over the frozen doors for 5 s.
+engine::Routine Endpoint::BoardingShot() {
+    co_await WaitForSeconds{4.0f};
+    SetActive(CutCameras(), false);
+    backcam->SetActive(true);
+    FreezeDoors();
     co_await WaitForSeconds{5.0f};
+}
+
+// After a drop-off of a pair (3-4) or of all four (1-4): 4 s, the passengers walk out under the
+// cut-scene cameras for 6 s, the end camera for 1 s, and their walk stops.
+engine::Routine Endpoint::AlightingShot(int first, int last) {
+    std::vector<int> passengers;
+    for (int passenger = first; passenger <= last; ++passenger) passengers.push_back(passenger);
+    co_await WaitForSeconds{4.0f};
+    FreezeDoors();
+    WalkOut(passengers, true);
+    for (const int passenger : passengers) Seated(passenger)->SetActive(false);
+    dropp->Play();
+    co_await WaitForSeconds{1.0f};
+    SetActive(CutCameras(), true);
+    endcam->SetActive(false);
+    co_await WaitForSeconds{5.0f};
+    ResumeDoors();
+    SetActive(CutCameras(), false);
+    endcam->SetActive(true);
+    co_await WaitForSeconds{1.0f};
+    WalkOut(passengers, false);
+}
+
+// The end of a stop the bus drives on from: 5 s later the doors close (after the drop sound when
+// `dropSound`) and the passengers stand still.
+engine::Routine Endpoint::CloseDoorsLater(bool dropSound) {
+    co_await WaitForSeconds{5.0f};
+    if (dropSound) drop->Play();
     CloseDoors();
     AllStop();
 }

@@ -35,6 +35,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "game/level_outcome.h"
 #include "platform/anim/animator.h"
@@ -93,7 +94,7 @@ class Endpoint : public engine::MonoBehaviour {
     void WalkIn(int passenger, int startPoint);
     void StopWalkIn(int passenger);
     // Walk out (walking) or stop the walk-out of the passengers
-    void WalkOut(std::initializer_list<int> passengers, bool walking);
+    void WalkOut(const std::vector<int>& passengers, bool walking);
     void AllStop();
     void SetWalk(std::initializer_list<int> passengers, bool walking);
     void Hold(bool held);
@@ -101,6 +102,7 @@ class Endpoint : public engine::MonoBehaviour {
     std::array<Object, 3> CutCameras() const { return {camrotation1, camrotation2, camrotation3}; }
     std::array<Object, 4> Boarding() const { return {animenable1, animenable2, animenable3, animenable4}; }
     const Ref<engine::Animator>& Walker(int passenger) const;
+    const Object& Seated(int passenger) const;
     vehicle::VehCarController& Car() const;
 
     // The stops, by tag: the arrival's steps, then the stop's routine
@@ -121,6 +123,10 @@ class Endpoint : public engine::MonoBehaviour {
     engine::Routine PickAllRoutine();
     engine::Routine DropAllRoutine();
     engine::Routine ParkRoutine();
+    // Their shared stretches
+    engine::Routine BoardingShot();
+    engine::Routine AlightingShot(int first, int last);
+    engine::Routine CloseDoorsLater(bool dropSound);
 
     // Level end (endpoint_level_end.cpp)
     void StartLevelComplete();  // claims the win, then runs LevelCompleteRoutine

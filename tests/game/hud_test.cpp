@@ -13,16 +13,11 @@ using Calls = std::vector<std::string>;
 
 class HudTest : public PlayTest {
   protected:
-    void Driving() {
-        Play(1);
-        RunSeconds(3.5);
-        facade.clear();
-    }
     bool ClickAddTime() { return harness.Click("Level/Canvas/HUD/control/Addtime"); }
 };
 
 TEST_F(HudTest, TheAddTimeRewardAddsThirtySeconds) {
-    Driving();
+    Driving(1);
     timer().LeftTime = 20;
     timer().LeftTime2 = 0;
     EXPECT_TRUE(ClickAddTime());
@@ -37,7 +32,7 @@ TEST_F(HudTest, TheAddTimeRewardAddsThirtySeconds) {
 }
 
 TEST_F(HudTest, TheButtonWorksWhileTheClockIsPaused) {
-    Driving();
+    Driving(1);
     game::Timer::gameState() = game::GameState::pause;
     timer().LeftTime = 10;
     ClickAddTime();
@@ -46,7 +41,7 @@ TEST_F(HudTest, TheButtonWorksWhileTheClockIsPaused) {
 }
 
 TEST_F(HudTest, TheHintFollowsTheWarningEvents) {
-    Driving();
+    Driving(1);
     const auto material = Get<engine::Image>("Canvas/HUD/control/Addtime").material();
     EXPECT_FLOAT_EQ(material->GetFloat("_bShow"), 0.0f);
     EventBus::Raise(GameEventId::TIME_WARING);
@@ -67,7 +62,7 @@ TEST_F(HudTest, EachHudLeavesTheBusWithItsScene) {
 }
 
 TEST_F(HudTest, ARewardThatArrivesAfterItsSceneHasGoneDoesNothing) {
-    Driving();
+    Driving(1);
     ClickAddTime();
     controls().Restart();
     harness.RunFrames(2);

@@ -18,12 +18,6 @@ using Calls = std::vector<std::string>;
 class LevelEndTest : public PlayTest {
   protected:
     vehicle::VehCarController& car() const { return Get<vehicle::VehCarController>("Bus"); }
-    // Level `level` with the controls handed over.
-    void Driving(int level) {
-        PlayLevel(level);
-        RunSeconds(3.5);
-        facade.clear();
-    }
 };
 
 TEST_F(LevelEndTest, CompletingALevelUnlocksTheNextOne) {

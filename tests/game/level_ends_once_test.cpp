@@ -4,7 +4,6 @@
 // panel cancels the pending fail, and callbacks that outlive their scene do nothing.
 #include <functional>
 
-#include "platform/audio/audio_journal.h"
 #include "platform/core/time.h"
 #include "platform/physics/collision.h"
 #include "tests/game/play_fixture.h"
@@ -20,12 +19,6 @@ using Calls = std::vector<std::string>;
 
 class LevelEndsOnceTest : public PlayTest {
   protected:
-    void Driving(int level) {
-        PlayLevel(level);
-        RunSeconds(3.5);
-        facade.clear();
-        engine::AudioJournal::Clear();
-    }
     void HitObstacle() {
         engine::Collision collision(Find("Zones/Obstacle").GetComponent<engine::Collider>(), {}, {}, {});
         triggers().OnCollisionEnter(collision);
@@ -39,14 +32,6 @@ class LevelEndsOnceTest : public PlayTest {
     static Calls Failed(int level) {
         return {"NewProgressionEvent " + std::to_string(level) + " Fail",
                 "TrackGameLevel " + std::to_string(level) + " Failed"};
-    }
-    static bool Played(std::string_view sound) {
-        for (const auto& entry : engine::AudioJournal::Entries()) {
-            if (entry.event == engine::AudioEvent::Play &&
-                entry.source == "Level/Sounds/" + std::string(sound))
-                return true;
-        }
-        return false;
     }
 };
 

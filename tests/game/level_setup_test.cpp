@@ -137,14 +137,6 @@ class LevelSetupTest : public PlayTest {
         EXPECT_LT(Quaternion::Angle(actual.rotation, expected.rotation), 0.05f) << what;
     }
     bool CarSteers() const { return Get<vehicle::VehCarController>("Bus").steeringWheelControl; }
-    static bool Played(std::string_view name) {
-        for (const auto& entry : engine::AudioJournal::Entries()) {
-            if (entry.event == engine::AudioEvent::Play &&
-                entry.source == "Level/Sounds/" + std::string(name))
-                return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(LevelSetupTest, EachLevelPlacesTheBusTheCameraRigAndThePassengers) {

@@ -23,19 +23,8 @@ constexpr int kLevelOutsideTheRange = 0;
 class MissionTest : public PlayTest {
   protected:
     void Arrive(int level) {
-        PlayLevel(level == kLevelOutsideTheRange ? 1 : level);
+        Driving(level == kLevelOutsideTheRange ? 1 : level);
         game::Levels::levelnum() = level;
-        RunSeconds(3.5);
-        engine::AudioJournal::Clear();
-        facade.clear();
-    }
-    // Seconds since `from` of the first play of the sound at "Level/Sounds/<name>".
-    static std::optional<double> PlayedAt(std::string_view name, double from) {
-        const std::string source = "Level/Sounds/" + std::string(name);
-        for (const auto& entry : engine::AudioJournal::Entries()) {
-            if (entry.event == engine::AudioEvent::Play && entry.source == source) return entry.time - from;
-        }
-        return std::nullopt;
     }
     bool DoorsOpen() const {
         return Find("Bus/Doors/Door1").GetComponent<engine::Animator>()->GetBool("Buss");
@@ -144,7 +133,7 @@ TEST_F(MissionTest, PickUpsWalkThePassengersInFromTheirStartWaypoints) {
         Enter(c.zone);
         harness.RunFrames(1);
         EXPECT_FALSE(zone) << "a pick-up zone fires once";
-        EXPECT_TRUE(PlayedAt(c.sound, 0).has_value());
+        EXPECT_TRUE(PlayedAt(c.sound).has_value());
         for (int i = 1; i <= 4; ++i) {
             const std::string figure = "Figures/P" + std::to_string(i);
             const auto at = std::find(c.passengers.begin(), c.passengers.end(), i);
@@ -170,8 +159,8 @@ TEST_F(MissionTest, AtLevelsFourAndFourteenThePickUpSoundsLittle) {
     for (const int level : {4, 14, 5}) {
         Arrive(level);
         Enter("Pick");
-        EXPECT_EQ(PlayedAt("picklittle", 0).has_value(), level != 5) << level;
-        EXPECT_EQ(PlayedAt("pick", 0).has_value(), level == 5) << level;
+        EXPECT_EQ(PlayedAt("picklittle").has_value(), level != 5) << level;
+        EXPECT_EQ(PlayedAt("pick").has_value(), level == 5) << level;
     }
 }
 

@@ -4,6 +4,7 @@
 // boots, with the SDK facade's calls journalled. Helpers reach the scene's components, let the bus
 // enter a zone (the message every script on the bus gets from the physics) and run in game time.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/levels.h"
 #include "game/timer.h"
 #include "game/trigger.h"
+#include "platform/audio/audio_journal.h"
 #include "platform/core/mono_behaviour.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_manager.h"
@@ -43,6 +45,13 @@ class PlayTest : public ::testing::Test {
     }
     // The city scene for levels 11-20, the country one else.
     void PlayLevel(int level) { Play(level, level >= 11 && level <= 20 ? "gameplay1" : "gameplay"); }
+    // The same, past the hand-over of the controls, with the facade and audio journals emptied.
+    void Driving(int level) {
+        PlayLevel(level);
+        RunSeconds(3.5);
+        facade.clear();
+        engine::AudioJournal::Clear();
+    }
 
     engine::GameObject& Find(std::string_view path) const {
         return harness.Find("Level/" + std::string(path));
@@ -69,6 +78,17 @@ class PlayTest : public ::testing::Test {
     }
 
     void RunSeconds(double seconds) { harness.RunSeconds(seconds); }
+
+    // Game seconds since `from` of the first play of the sound at "Level/Sounds/<name>" in the audio
+    // journal; none when it did not play.
+    static std::optional<double> PlayedAt(std::string_view name, double from = 0.0) {
+        const std::string source = "Level/Sounds/" + std::string(name);
+        for (const auto& entry : engine::AudioJournal::Entries()) {
+            if (entry.event == engine::AudioEvent::Play && entry.source == source) return entry.time - from;
+        }
+        return std::nullopt;
+    }
+    static bool Played(std::string_view name) { return PlayedAt(name).has_value(); }
 
     // The reports of the facade journal (progression and tracking) only.
     std::vector<std::string> Reports() const {
