@@ -2,12 +2,19 @@
 // frame loop. Narration and failures go to stderr; the exit code is 0 for a clean run (or the code
 // given to Application::Quit), 1 for a boot that fails (the asset folder, the build list, a scene or
 // the key-value store, with the reason), 2 for a bad command line.
+//
+// The desktop has no phone: the Java stand-ins of the phone's SDKs run in their desktop mode, where
+// the ad SDK acts like a live network (it fills most loads after a moment and the user closes a shown
+// ad after a few seconds), so the log shows the ads' life.
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -15,6 +22,7 @@
 #include "platform/app/application.h"
 #include "platform/app/player.h"
 #include "platform/core/time.h"
+#include "platform/java/android_java_class.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/asset_paths.h"
 #include "platform/scene/scene_manager.h"
@@ -39,6 +47,15 @@ bool HasDisplay() {
     return false;
 }
 
+void PlayLiveAdNetwork() {
+    try {
+        engine::AndroidJavaClass("com.busgame.testing.StandIns").CallStatic("setDesktopMode", true);
+        Say("ads: the phone's ad SDK stand-in plays a live network");
+    } catch (const std::exception& error) {
+        Say("ads: no Java side (%s); the game runs without ads", error.what());
+    }
+}
+
 // The boot of a run: the asset folder, the store file and the first scene of the build list.
 engine::PlayerOptions BootOptions(const busgame::RunOptions& options) {
     engine::PlayerOptions boot;
@@ -55,6 +72,7 @@ engine::PlayerOptions BootOptions(const busgame::RunOptions& options) {
 
 int Run(const busgame::RunOptions& options) {
     if (!options.headless && HasDisplay()) Say("no window back-end in this build; running headless");
+    PlayLiveAdNetwork();
     engine::PlayerOptions boot = BootOptions(options);
     Say("assets: %s", boot.assets.value_or(engine::AssetPaths::Root()).string().c_str());
     Say("key-value store: %s", std::get<engine::StoreFile>(boot.store).file.string().c_str());
@@ -68,12 +86,18 @@ int Run(const busgame::RunOptions& options) {
     Say("scene '%s' is running", engine::SceneManager::GetActiveScene().name().c_str());
 
     const long frames = busgame::FramesToRun(options);
-    Say("running %ld frames headless (virtual clock, %.0f frames per second)", frames,
-        busgame::kFramesPerSecond);
+    Say("running %ld frames headless (virtual clock, %.0f frames per second%s)", frames,
+        busgame::kFramesPerSecond, options.fast ? ", back to back" : ", in step with the wall clock");
+    const std::chrono::duration<double> frameTime(1.0 / busgame::kFramesPerSecond);
+    const auto start = std::chrono::steady_clock::now();
     long ran = 0;
     while (ran < frames && !engine::Application::isQuitRequested()) {
-        player->RunFrame(1.0 / busgame::kFramesPerSecond);
+        player->RunFrame(frameTime.count());
         ++ran;
+        if (!options.fast)
+            std::this_thread::sleep_until(start +
+                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              frameTime * static_cast<double>(ran)));
     }
     const int exitCode = engine::Application::isQuitRequested() ? engine::Application::exitCode() : 0;
     const double gameTime = engine::Time::time();

@@ -33,8 +33,9 @@ std::optional<double> ParseSeconds(const std::string& text) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: busgame [--headless] [--frames N | --seconds S] [--data-dir DIR] [--assets DIR]\n"
+    return "usage: busgame [--headless] [--fast] [--frames N | --seconds S] [--data-dir DIR] [--assets DIR]\n"
            "  --headless     run on the virtual clock at 60 frames per second (also without a display)\n"
+           "  --fast         headless: run the frames back to back instead of in step with the wall clock\n"
            "  --frames N     stop after N frames (0 to " +
            std::to_string(kMaxFrames) +
            ")\n"
@@ -54,6 +55,8 @@ ParsedOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         };
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--fast") {
+            options.fast = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--frames" || argument == "--seconds" || argument == "--data-dir" ||

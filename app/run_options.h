@@ -1,10 +1,11 @@
 #pragma once
 // The busgame command line:
-//   busgame [--headless] [--frames N | --seconds S] [--data-dir DIR] [--assets DIR]
+//   busgame [--headless] [--fast] [--frames N | --seconds S] [--data-dir DIR] [--assets DIR]
 // Without a display (no DISPLAY or WAYLAND_DISPLAY) the run is headless as with --headless: the
 // virtual clock at 60 frames per second of game time, ending after --frames, --seconds or, when
-// neither is given, kDefaultHeadlessSeconds. A run lasts at most kMaxFrames frames (a week of game
-// time); a number past that, or one that is not a plain number, is a bad command line, as is an
+// neither is given, kDefaultHeadlessSeconds. The frames keep pace with the wall clock, as the Java
+// side's ad network counts real time; --fast runs them back to back. A run lasts at most kMaxFrames frames (a
+// week of game time); a number past that, or one that is not a plain number, is a bad command line, as is an
 // empty folder name.
 
 #include <filesystem>
@@ -16,6 +17,7 @@ namespace busgame {
 
 struct RunOptions {
     bool headless = false;
+    bool fast = false;
     std::optional<long> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> dataDir;

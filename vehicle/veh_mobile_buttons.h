@@ -1,7 +1,8 @@
 #pragma once
 // VehMobileButtons: the driving panel's six on-screen button objects, in the order the car
 // controller takes them: gas, brake, left, right, handbrake, boost. The controller looks the
-// panel up at start and picks the button component of its selected kind from each object.
+// panel up at start and picks the button component of its selected kind from each object. The
+// panel's camera button calls ChangeCamera: the next mode of the scene's VehCamManager, if any.
 
 #include "platform/core/game_object.h"
 #include "platform/core/mono_behaviour.h"
@@ -16,6 +17,8 @@ class VehMobileButtons : public engine::MonoBehaviour {
     engine::Ref<engine::GameObject> rightButton;
     engine::Ref<engine::GameObject> handbrakeButton;
     engine::Ref<engine::GameObject> boostButton;
+
+    void ChangeCamera();
 };
 
 }  // namespace vehicle

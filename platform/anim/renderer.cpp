@@ -1,6 +1,9 @@
 #include "platform/anim/renderer.h"
 
 #include <algorithm>
+
+#include "platform/anim/mesh_filter.h"
+#include "platform/core/transform.h"
 #include "platform/scene/reflection.h"
 
 namespace engine {
@@ -50,6 +53,23 @@ Ref<Material> Renderer::material() {
 const std::vector<Ref<Material>>& Renderer::materials() {
     MakeOwnCopies();
     return materials_;
+}
+
+Bounds Renderer::bounds() const {
+    const Transform& pose = transform();
+    const auto filter = GetComponent<MeshFilter>();
+    const Ref<Mesh> mesh = filter ? filter->sharedMesh() : Ref<Mesh>();
+    if (!mesh) return Bounds(pose.position(), Vector3::zero);
+    const Bounds& local = mesh->bounds();
+    const Matrix4x4& toWorld = pose.localToWorldMatrix();
+    Bounds world(toWorld.MultiplyPoint3x4(local.min()), Vector3::zero);
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vector3 point{corner & 1 ? local.max().x : local.min().x,
+                            corner & 2 ? local.max().y : local.min().y,
+                            corner & 4 ? local.max().z : local.min().z};
+        world.Encapsulate(toWorld.MultiplyPoint3x4(point));
+    }
+    return world;
 }
 
 }  // namespace engine

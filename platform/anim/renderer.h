@@ -3,13 +3,16 @@
 // the assets; `material()`/`materials()` first give the renderer its own copies (named
 // "<name> (Instance)", owned by the renderer) so a colour change touches this renderer only, as
 // scripts expect. Headless nothing is drawn; `enabled` and the materials are the state the window
-// back-end will read.
+// back-end will read. `bounds` is the world-space box around what it draws: the box of its
+// object's MeshFilter mesh (as last recalculated) through the object's transform, or an empty box
+// at the object's position when there is no mesh.
 
 #include <memory>
 #include <vector>
 
 #include "platform/anim/material.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/math/rect.h"
 #include "platform/core/ref.h"
 
 namespace engine {
@@ -25,6 +28,8 @@ class Renderer : public Behaviour {
     // This renderer's own copies; material() is empty only when there is no material at all
     Ref<Material> material();
     const std::vector<Ref<Material>>& materials();
+
+    Bounds bounds() const;
 
   protected:
     Renderer() = default;

@@ -70,6 +70,10 @@ Vector3 Input::mousePosition() {
     return State().mousePosition();
 }
 
+Vector2 Input::mouseScrollDelta() {
+    return State().mouseScrollDelta();
+}
+
 int Input::touchCount() {
     return State().touchCount();
 }

@@ -39,6 +39,8 @@ class Input {
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
+    // Notches the wheel turned this frame (y > 0: away from the user).
+    static Vector2 mouseScrollDelta();
 
     // Touches and tilt. GetTouch throws std::out_of_range outside 0..touchCount()-1.
     static int touchCount();

@@ -47,6 +47,7 @@ const std::vector<InputAxisSettings>& DefaultInputAxes() {
         Button("Jump", KeyCode::Space),
         Mouse("Mouse X", AxisKind::MouseX),
         Mouse("Mouse Y", AxisKind::MouseY),
+        Mouse("Mouse ScrollWheel", AxisKind::MouseScrollWheel),
         Button("Submit", KeyCode::Return),
         Button("Cancel", KeyCode::Escape),
         // The bus's manual gearbox.

@@ -6,7 +6,8 @@
 // towards +1 (or -1) by sensitivity x dt; if it was on the other side and `snap` is set it first
 // jumps to 0. With neither side or both held it falls back to 0 by gravity x dt. A value within
 // `dead` of 0 reads as 0. The raw value is the held side itself: -1, 0 or 1. A mouse axis is the
-// pointer's movement this frame in pixels x sensitivity, unsmoothed.
+// pointer's movement this frame in pixels x sensitivity, unsmoothed; the scroll wheel's is the
+// notches turned this frame x sensitivity (0.1 a notch).
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 
 namespace engine {
 
-enum class AxisKind { Keys, MouseX, MouseY };
+enum class AxisKind { Keys, MouseX, MouseY, MouseScrollWheel };
 
 struct InputAxisSettings {
     std::string name;
@@ -30,7 +31,8 @@ struct InputAxisSettings {
     AxisKind kind = AxisKind::Keys;
 };
 
-// Horizontal, Vertical, Fire1, Fire2, Fire3, Jump, Mouse X, Mouse Y, Submit, Cancel.
+// Horizontal, Vertical, Fire1, Fire2, Fire3, Jump, Mouse X, Mouse Y, Mouse ScrollWheel, Submit,
+// Cancel.
 const std::vector<InputAxisSettings>& DefaultInputAxes();
 
 // One frame of key-axis smoothing: the new value from the old one and the held sides.

@@ -19,7 +19,7 @@ bool operator==(const RawTouch& a, const RawTouch& b) {
 
 bool operator==(const InputFrame& a, const InputFrame& b) {
     return a.keys == b.keys && a.mouseButtons == b.mouseButtons && Same(a.mousePosition, b.mousePosition) &&
-           a.touches == b.touches && Same(a.acceleration, b.acceleration);
+           Same(a.scroll, b.scroll) && a.touches == b.touches && Same(a.acceleration, b.acceleration);
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ struct InputFrame {
     std::set<KeyCode> keys;         // held keyboard keys; mouse buttons are in mouseButtons
     unsigned mouseButtons = 0;      // bit i set while mouse button i is held
     Vector2 mousePosition;          // screen pixels, origin at the bottom left
+    Vector2 scroll;                 // wheel turned since the last frame, in notches (y > 0: away from you)
     std::vector<RawTouch> touches;  // fingers on the screen, in the order they came down
     Vector3 acceleration;           // in g, device axes
 };

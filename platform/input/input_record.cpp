@@ -110,6 +110,7 @@ InputRecord ReadRecord(const json& line) {
         input.touches.push_back(raw);
     }
     input.acceleration = ReadTriple(Member(line, "accel"));
+    if (line.contains("scroll")) input.scroll = ReadPair(line.at("scroll"));
     return record;
 }
 
@@ -154,6 +155,7 @@ std::string EncodeInputRecord(const InputRecord& record) {
     line["mouse"] = Pair(input.mousePosition);
     line["touches"] = std::move(touches);
     line["accel"] = Triple(input.acceleration);
+    if (input.scroll.x != 0.0f || input.scroll.y != 0.0f) line["scroll"] = Pair(input.scroll);
     return line.dump();
 }
 

@@ -79,6 +79,7 @@ void InputState::UpdateMouse(const InputFrame& raw) {
     previousButtons_ = buttons_;
     previousMousePosition_ = mousePosition_;
     buttons_ = raw.mouseButtons;
+    scroll_ = raw.scroll;
     // The pointer follows the mouse only when the mouse moves, so it stays where a simulated touch
     // left it instead of jumping back to a mouse that nobody touched.
     if (!started_ || !SamePoint(raw.mousePosition, lastRawMousePosition_)) mousePosition_ = raw.mousePosition;
@@ -112,6 +113,9 @@ void InputState::UpdateAxes(float deltaTime) {
                 break;
             case AxisKind::MouseY:
                 axis.value = axis.raw = movement.y * settings.sensitivity;
+                break;
+            case AxisKind::MouseScrollWheel:
+                axis.value = axis.raw = scroll_.y * settings.sensitivity;
                 break;
         }
     }

@@ -43,6 +43,7 @@ class InputState {
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     Vector3 mousePosition() const { return {mousePosition_.x, mousePosition_.y, 0.0f}; }
+    Vector2 mouseScrollDelta() const { return scroll_; }
 
     // Touches and tilt.
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -73,6 +74,7 @@ class InputState {
     std::set<KeyCode> keys_, previousKeys_;
     unsigned buttons_ = 0, previousButtons_ = 0;
     Vector2 mousePosition_, previousMousePosition_, lastRawMousePosition_;
+    Vector2 scroll_;
     std::vector<Touch> touches_;
     Vector3 acceleration_;
     std::vector<VirtualAxis> axes_;

@@ -7,6 +7,7 @@ namespace engine {
 InputFrame ScriptedInputSource::Poll() {
     InputFrame frame = state_;
     std::erase_if(state_.touches, [](const RawTouch& t) { return t.canceled; });
+    state_.scroll = Vector2::zero;
     return frame;
 }
 
@@ -28,6 +29,10 @@ void ScriptedInputSource::SetMouseButton(int button, bool held) {
 
 void ScriptedInputSource::SetMousePosition(Vector2 position) {
     state_.mousePosition = position;
+}
+
+void ScriptedInputSource::Scroll(Vector2 notches) {
+    state_.scroll += notches;
 }
 
 void ScriptedInputSource::Touch(int fingerId, Vector2 position) {

@@ -1,7 +1,7 @@
 #pragma once
 // Input that a test sets by hand between frames. State persists from frame to frame, as a held key
 // or a resting finger would: set it once and it is there at every poll until changed. A canceled
-// finger is reported at one poll and then gone.
+// finger and a turn of the scroll wheel are reported at one poll and then gone.
 
 #include "platform/input/input_source.h"
 
@@ -15,6 +15,8 @@ class ScriptedInputSource : public InputSource {
     void SetKey(KeyCode key, bool held);
     void SetMouseButton(int button, bool held);
     void SetMousePosition(Vector2 position);
+    // Turns the wheel by `notches` before the next poll (turns add up until then).
+    void Scroll(Vector2 notches);
 
     // Fingers: Touch puts a finger down or moves it, Release lifts it, Cancel ends it as canceled.
     void Touch(int fingerId, Vector2 position);

@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/ray_queries.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/asset_reader.h"
 #include "platform/scene/reflection.h"
@@ -41,6 +42,11 @@ const bool physicMaterials = [] {
     return true;
 }();
 
+// The world's registry while the collider has a record there (and so a world exists).
+detail::WorldRegistry* RegistryOf(const detail::ColliderTie& tie) {
+    return tie.record != nullptr ? detail::PhysicsWorld::Registry() : nullptr;
+}
+
 }  // namespace
 
 // Every collider type takes these; data cannot add the abstract base itself.
@@ -48,15 +54,14 @@ static const auto colliderType = RegisterComponent<Collider>("Collider")
                                      .Field("isTrigger", &Collider::SetIsTrigger)
                                      .Field("sharedMaterial", &Collider::SetSharedMaterial);
 
-Collider::Collider() : state_(std::make_unique<detail::ColliderState>()) {
+Collider::Collider() : tie_(std::make_unique<detail::ColliderTie>()) {
 }
 
 // A copy starts outside the world with its own shape settings and no material instance.
 Collider::Collider(const Collider& other) = default;
 
 Collider::~Collider() {
-    if (state_->live)
-        if (auto* world = detail::PhysicsWorld::Existing()) world->ColliderGone(*this);
+    if (auto* registry = RegistryOf(*tie_)) registry->ColliderGone(*tie_->record);
 }
 
 void Collider::SetIsTrigger(bool value) {
@@ -67,7 +72,9 @@ void Collider::SetIsTrigger(bool value) {
 
 Ref<Rigidbody> Collider::attachedRigidbody() const {
     // A placed collider knows its body (or that it has none); only others need the search.
-    if (state_->placement != detail::ColliderRole::None) return Ref<Rigidbody>(state_->body);
+    if (const detail::ColliderState* record = tie_->record;
+        record != nullptr && record->placement != detail::ColliderRole::None)
+        return Ref<Rigidbody>(record->body != nullptr ? &record->body->owner : nullptr);
     return GetComponentInParent<Rigidbody>();
 }
 
@@ -93,23 +100,23 @@ const PhysicMaterial& Collider::surface() const {
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    auto* world = detail::PhysicsWorld::Existing();
-    if (world == nullptr || !state_->live || !(maxDistance > 0.0f)) return false;
-    world->Refresh();
+    detail::WorldRegistry* registry = RegistryOf(*tie_);
+    if (registry == nullptr || !(maxDistance > 0.0f)) return false;
+    registry->Refresh();
     const float reach = maxDistance < Physics::kMaxRayDistance ? maxDistance : Physics::kMaxRayDistance;
-    return world->RayAgainst(*this, ray.origin, ray.GetPoint(reach), hit);
+    return detail::RayAgainst(*tie_->record, ray.origin, ray.GetPoint(reach), hit);
 }
 
 void Collider::OnEnable() {
-    detail::PhysicsWorld::Instance().ColliderLive(*this);
+    detail::PhysicsWorld::Instance().registry().ColliderLive(*this, *tie_);
 }
 
 void Collider::OnDisable() {
-    if (auto* world = detail::PhysicsWorld::Existing()) world->ColliderGone(*this);
+    if (auto* registry = RegistryOf(*tie_)) registry->ColliderGone(*tie_->record);
 }
 
 void Collider::ShapeChanged() {
-    if (auto* world = detail::PhysicsWorld::Existing()) world->ColliderChanged(*this);
+    if (auto* registry = RegistryOf(*tie_)) registry->ColliderChanged(*tie_->record);
 }
 
 }  // namespace engine

@@ -26,8 +26,7 @@ class Rigidbody;
 struct RaycastHit;
 
 namespace detail {
-struct ColliderState;
-class PhysicsWorld;
+struct ColliderTie;
 struct ShapeBuild;
 }  // namespace detail
 
@@ -50,6 +49,11 @@ class Collider : public Behaviour {
     // Queries: the closest hit of the ray on this collider alone, triggers included.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
+    // What the physics world reads: the shape at the given world scale, or none (a wheel has no
+    // shape of its own); the surface in effect, without making the instance copy.
+    virtual detail::ShapeBuild BuildShape(Vector3 scale) const = 0;
+    const PhysicMaterial& surface() const;
+
   protected:
     Collider();
     Collider(const Collider& other);
@@ -60,17 +64,10 @@ class Collider : public Behaviour {
     void ShapeChanged();
 
   private:
-    friend class detail::PhysicsWorld;
-
-    // The shape at the given world scale, or none (a wheel has no shape of its own).
-    virtual detail::ShapeBuild BuildShape(Vector3 scale) const = 0;
-    // Combined friction and bounciness use these without making the instance copy.
-    const PhysicMaterial& surface() const;
-
     bool isTrigger_ = false;
     Ref<PhysicMaterial> sharedMaterial_;
     Fresh<std::unique_ptr<PhysicMaterial>> instanceMaterial_;  // made on demand, by a copy too
-    Owned<detail::ColliderState> state_;                       // a copy's is a new one
+    Owned<detail::ColliderTie> tie_;                           // to the world's record while live
 };
 
 }  // namespace engine

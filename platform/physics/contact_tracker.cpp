@@ -7,8 +7,8 @@
 #include "platform/core/mono_behaviour.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/world_records.h"
 
 namespace engine::detail {
 namespace {
@@ -23,13 +23,26 @@ int ActorOf(const Collider& collider, const Rigidbody* body) {
     return body != nullptr ? body->GetInstanceID() : collider.gameObject().GetInstanceID();
 }
 
+const Rigidbody* BodyOf(const btCollisionObject* object) {
+    const BodyState* body = LinkOf(object)->body;
+    return body != nullptr ? &body->owner : nullptr;
+}
+
 btVector3 PointVelocity(const btCollisionObject* object, const btVector3& point) {
-    const auto* link = static_cast<const ObjectLink*>(object->getUserPointer());
+    const ObjectLink* link = LinkOf(object);
     if (link == nullptr || link->body == nullptr) return {0, 0, 0};
-    const BodyState& state = PhysicsWorld::StateOf(*link->body);
+    const BodyState& state = *link->body;
     if (!state.inWorld) return {0, 0, 0};
     return state.stepLinear + state.stepAngular.cross(point - state.rigid->getCenterOfMassPosition());
 }
+
+// A script's handlers by phase, in the order of ContactTracker::Phase.
+using TriggerHandler = void (MonoBehaviour::*)(Collider&);
+using CollisionHandler = void (MonoBehaviour::*)(Collision&);
+constexpr TriggerHandler kTriggerHandlers[] = {&MonoBehaviour::OnTriggerEnter, &MonoBehaviour::OnTriggerStay,
+                                               &MonoBehaviour::OnTriggerExit};
+constexpr CollisionHandler kCollisionHandlers[] = {
+    &MonoBehaviour::OnCollisionEnter, &MonoBehaviour::OnCollisionStay, &MonoBehaviour::OnCollisionExit};
 
 std::vector<MonoBehaviour*> Recipients(const Collider& collider) {
     std::vector<MonoBehaviour*> scripts = collider.gameObject().GetComponents<MonoBehaviour>();
@@ -41,22 +54,19 @@ std::vector<MonoBehaviour*> Recipients(const Collider& collider) {
 
 }  // namespace
 
-std::map<ContactTracker::Key, ContactTracker::Touch> ContactTracker::Scan(PhysicsWorld& world,
-                                                                          const Collider* excluded) {
+std::map<ContactTracker::Key, ContactTracker::Touch> ContactTracker::Scan(const Collider* excluded) const {
     std::map<Key, Touch> found;
-    btDispatcher& dispatcher = *world.bullet().getDispatcher();
-    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+    for (int m = 0; m < dispatcher_.getNumManifolds(); ++m) {
+        const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(m);
         const btCollisionObject* object0 = manifold.getBody0();
         const btCollisionObject* object1 = manifold.getBody1();
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
-            Collider* c0 = PhysicsWorld::ResolveCollider(object0, point.m_index0);
-            Collider* c1 = PhysicsWorld::ResolveCollider(object1, point.m_index1);
+            Collider* c0 = ColliderAt(object0, point.m_index0);
+            Collider* c1 = ColliderAt(object1, point.m_index1);
             if (c0 == nullptr || c1 == nullptr || c0 == excluded || c1 == excluded) continue;
-            const Rigidbody* body0 = static_cast<const ObjectLink*>(object0->getUserPointer())->body;
-            const Rigidbody* body1 = static_cast<const ObjectLink*>(object1->getUserPointer())->body;
-            Key key{ActorOf(*c0, body0), ActorOf(*c1, body1), c0->isTrigger() || c1->isTrigger()};
+            Key key{ActorOf(*c0, BodyOf(object0)), ActorOf(*c1, BodyOf(object1)),
+                    c0->isTrigger() || c1->isTrigger()};
             if (key.a == key.b) continue;
             const bool swapped = key.a > key.b;
             if (swapped) std::swap(key.a, key.b);
@@ -84,8 +94,8 @@ std::map<ContactTracker::Key, ContactTracker::Touch> ContactTracker::Scan(Physic
     return found;
 }
 
-void ContactTracker::AfterStep(PhysicsWorld& world) {
-    std::map<Key, Touch> now = Scan(world, nullptr);
+void ContactTracker::AfterStep() {
+    std::map<Key, Touch> now = Scan(nullptr);
     std::vector<Message> messages;
     for (auto& [key, touch] : now) {
         const auto before = pairs_.find(key);
@@ -101,14 +111,13 @@ void ContactTracker::AfterStep(PhysicsWorld& world) {
     Deliver(std::move(messages));
 }
 
-void ContactTracker::ColliderLeaving(PhysicsWorld& world, Collider& collider) {
+void ContactTracker::ColliderLeaving(Collider& collider) {
     const Rigidbody* body = collider.attachedRigidbody().get();
     const int actor = ActorOf(collider, body);
     bool involved = false;
     for (const auto& [key, touch] : pairs_) involved |= key.a == actor || key.b == actor;
     if (!involved) return;
-    const std::map<Key, Touch> remaining = Scan(world, &collider);
-    std::vector<Message> exits;
+    const std::map<Key, Touch> remaining = Scan(&collider);
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         const Key key = it->first;
         if (key.a != actor && key.b != actor) {
@@ -126,14 +135,13 @@ void ContactTracker::ColliderLeaving(PhysicsWorld& world, Collider& collider) {
         if (key.a == actor) touch.a = Ref<Collider>(&collider);
         if (key.b == actor) touch.b = Ref<Collider>(&collider);
         touch.contacts.clear();
-        exits.push_back({Phase::Exit, key, std::move(touch)});
+        deferred_.push_back({Phase::Exit, key, std::move(touch)});
         it = pairs_.erase(it);
     }
-    if (sending_) {
-        for (Message& exit : exits) deferred_.push_back(std::move(exit));
-        return;
-    }
-    Deliver(std::move(exits));
+}
+
+void ContactTracker::Flush() {
+    if (!sending_) Deliver({});
 }
 
 void ContactTracker::Clear() {
@@ -142,7 +150,7 @@ void ContactTracker::Clear() {
 }
 
 void ContactTracker::Deliver(std::vector<Message> messages) {
-    if (messages.empty()) return;
+    if (messages.empty() && deferred_.empty()) return;
     sending_ = true;
     for (const Message& message : messages) Send(message);
     while (!deferred_.empty()) {
@@ -157,27 +165,20 @@ void ContactTracker::Send(const Message& message) {
     Collider* a = touch.a.get();
     Collider* b = touch.b.get();
     if (a == nullptr || b == nullptr) return;
+    const auto phase = static_cast<std::size_t>(message.phase);
     auto sendTo = [&](Collider& self, Collider& other, bool fromA) {
         std::vector<Ref<MonoBehaviour>> scripts;
         for (MonoBehaviour* script : Recipients(self)) scripts.emplace_back(script);
-        if (message.key.trigger) {
+        // Each script in turn, while both sides are still alive.
+        auto each = [&](auto handler, auto& argument) {
             for (const Ref<MonoBehaviour>& ref : scripts) {
                 MonoBehaviour* script = ref.get();
                 if (script == nullptr || !touch.b || !touch.a) continue;
-                InvokeGuarded(*script, [&] {
-                    switch (message.phase) {
-                        case Phase::Enter:
-                            script->OnTriggerEnter(other);
-                            break;
-                        case Phase::Stay:
-                            script->OnTriggerStay(other);
-                            break;
-                        case Phase::Exit:
-                            script->OnTriggerExit(other);
-                            break;
-                    }
-                });
+                InvokeGuarded(*script, [&] { (script->*handler)(argument); });
             }
+        };
+        if (message.key.trigger) {
+            each(kTriggerHandlers[phase], other);
             return;
         }
         std::vector<ContactPoint> contacts = touch.contacts;
@@ -188,23 +189,7 @@ void ContactTracker::Send(const Message& message) {
             }
         Collision collision(Ref<Collider>(&other), fromA ? touch.relativeVelocity : -touch.relativeVelocity,
                             fromA ? touch.impulse : -touch.impulse, std::move(contacts));
-        for (const Ref<MonoBehaviour>& ref : scripts) {
-            MonoBehaviour* script = ref.get();
-            if (script == nullptr || !touch.b || !touch.a) continue;
-            InvokeGuarded(*script, [&] {
-                switch (message.phase) {
-                    case Phase::Enter:
-                        script->OnCollisionEnter(collision);
-                        break;
-                    case Phase::Stay:
-                        script->OnCollisionStay(collision);
-                        break;
-                    case Phase::Exit:
-                        script->OnCollisionExit(collision);
-                        break;
-                }
-            });
-        }
+        each(kCollisionHandlers[phase], collision);
     };
     sendTo(*a, *b, true);
     if (touch.a && touch.b) sendTo(*b, *a, false);

@@ -9,8 +9,10 @@
 // Messages go, in pair order, to every MonoBehaviour on the collider's object and on its body's
 // object, disabled ones included, each through the engine's exception boundary. A collider that
 // leaves the world (disabled, deactivated, destroyed) sends the exits of the pairs it alone held
-// at once, while it is still alive; if that happens while messages are going out, those exits
-// follow the current batch.
+// at once, while it is still alive: the registry notes them while the collider's Bullet objects are
+// still placed and sends them (Flush) once it is done with its records, so a script that answers
+// an exit by changing the world finds it consistent. If that happens while messages are going out,
+// those exits follow the current batch.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -27,12 +29,14 @@ class Collider;
 
 namespace engine::detail {
 
-class PhysicsWorld;
-
 class ContactTracker {
   public:
-    void AfterStep(PhysicsWorld& world);
-    void ColliderLeaving(PhysicsWorld& world, Collider& collider);
+    explicit ContactTracker(btDispatcher& dispatcher) : dispatcher_(dispatcher) {}
+
+    void AfterStep();
+    // Notes the exits of the pairs only the leaving collider held; Flush sends them.
+    void ColliderLeaving(Collider& collider);
+    void Flush();
     void Clear();
 
   private:
@@ -57,10 +61,11 @@ class ContactTracker {
         Touch touch;
     };
 
-    static std::map<Key, Touch> Scan(PhysicsWorld& world, const Collider* excluded);
+    std::map<Key, Touch> Scan(const Collider* excluded) const;
     void Deliver(std::vector<Message> messages);
     void Send(const Message& message);
 
+    btDispatcher& dispatcher_;
     std::map<Key, Touch> pairs_;
     bool sending_ = false;
     std::vector<Message> deferred_;

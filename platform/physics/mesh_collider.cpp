@@ -4,8 +4,8 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include "platform/physics/bullet_convert.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/shape_build.h"
 #include "platform/scene/reflection.h"
 
 namespace engine {

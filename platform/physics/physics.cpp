@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/ray_queries.h"
 #include "platform/physics/rigidbody.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ detail::RayFilter FilterFor(int layerMask, QueryTriggerInteraction triggers) {
 // The world to query, up to date; none when nothing physical exists yet.
 detail::PhysicsWorld* QueryWorld() {
     detail::PhysicsWorld* world = detail::PhysicsWorld::Existing();
-    if (world != nullptr) world->Refresh();
+    if (world != nullptr) world->registry().Refresh();
     return world;
 }
 
@@ -52,7 +53,7 @@ Vector3 Physics::gravity() {
 
 void Physics::SetGravity(Vector3 value) {
     detail::PhysicsSettings::Current().gravity = value;
-    if (auto* world = detail::PhysicsWorld::Existing()) world->bullet().setGravity(detail::ToBt(value));
+    if (auto* world = detail::PhysicsWorld::Existing()) world->SetGravity(value);
 }
 
 bool Physics::queriesHitTriggers() {
@@ -72,8 +73,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
                       QueryTriggerInteraction triggers) {
     detail::PhysicsWorld* world = QueryWorld();
     if (world == nullptr || direction.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return false;
-    return world->RayClosest(origin, RayEnd(origin, direction, maxDistance), FilterFor(layerMask, triggers),
-                             hit);
+    return detail::RayClosest(world->bullet(), origin, RayEnd(origin, direction, maxDistance),
+                              FilterFor(layerMask, triggers), hit);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
@@ -85,7 +86,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
                                             int layerMask, QueryTriggerInteraction triggers) {
     detail::PhysicsWorld* world = QueryWorld();
     if (world == nullptr || direction.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return {};
-    return world->RayAll(origin, RayEnd(origin, direction, maxDistance), FilterFor(layerMask, triggers));
+    return detail::RayAll(world->bullet(), origin, RayEnd(origin, direction, maxDistance),
+                          FilterFor(layerMask, triggers));
 }
 
 void Physics::Simulate(float step) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/bullet_convert.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics/shape_build.h"
 #include "platform/scene/reflection.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "platform/core/transform.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/world_records.h"
 #include "platform/scene/reflection.h"
 
 namespace engine {
@@ -28,60 +29,95 @@ btVector3 WorldInertiaTimes(const btRigidBody& rigid, const btVector3& angular) 
     return invInertia.determinant() != 0.0f ? invInertia.inverse() * angular : btVector3(0, 0, 0);
 }
 
+// The force modes as the original engine defines them: per unit of mass (or of inertia, for
+// torques) or not, and over the step or at once.
+bool PerUnitMass(ForceMode mode) {
+    return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+}
+bool AtOnce(ForceMode mode) {
+    return mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
+}
+
+// Bullet's body while it is in the world.
+btRigidBody* InWorld(const detail::BodyTie& tie) {
+    return tie.record != nullptr && tie.record->inWorld ? tie.record->rigid.get() : nullptr;
+}
+
+// Bullet's body, woken, when a push of this size reaches it: none for a kinematic body, one outside
+// the world or a zero push.
+btRigidBody* Pushed(const detail::BodyTie& tie, bool kinematic, Vector3 push) {
+    btRigidBody* rigid = InWorld(tie);
+    if (rigid == nullptr || kinematic || push.sqrMagnitude() == 0.0f) return nullptr;
+    rigid->activate();
+    return rigid;
+}
+
+// A velocity set: kept for outside the world, and given to Bullet's body if it is in the world and
+// dynamic, waking it unless the velocity is zero.
+void SetMotion(detail::BodyTie& tie, bool kinematic, Vector3 detail::BodyTie::*kept,
+               void (btRigidBody::*give)(const btVector3&), Vector3 value) {
+    tie.*kept = value;
+    btRigidBody* rigid = InWorld(tie);
+    if (rigid == nullptr || kinematic) return;
+    (rigid->*give)(ToBt(value));
+    if (value.sqrMagnitude() > 0.0f) rigid->activate();
+}
+
+// The world's registry while the body has a record there (and so a world exists).
+detail::WorldRegistry* RegistryOf(const detail::BodyTie& tie) {
+    return tie.record != nullptr ? detail::PhysicsWorld::Registry() : nullptr;
+}
+
 }  // namespace
 
-Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) {
+Rigidbody::Rigidbody() : tie_(std::make_unique<detail::BodyTie>()) {
 }
 
 Rigidbody::Rigidbody(const Rigidbody& other) = default;
 
 Rigidbody::~Rigidbody() {
-    if (state_->live)
-        if (auto* world = detail::PhysicsWorld::Existing()) world->BodyGone(*this);
+    if (auto* registry = RegistryOf(*tie_)) registry->BodyGone(*tie_->record);
 }
 
 void Rigidbody::OnEnable() {
-    detail::PhysicsWorld::Instance().BodyLive(*this);
+    detail::PhysicsWorld::Instance().registry().BodyLive(*this, *tie_);
 }
 
 void Rigidbody::OnDisable() {
-    if (auto* world = detail::PhysicsWorld::Existing()) world->BodyGone(*this);
+    if (auto* registry = RegistryOf(*tie_)) registry->BodyGone(*tie_->record);
+}
+
+std::optional<Vector3> Rigidbody::centerOfMassOverride() const {
+    if (!centerOfMassSet_) return std::nullopt;
+    return centerOfMass_;
+}
+
+detail::BodyState* Rigidbody::worldRecord() const {
+    return tie_->record;
 }
 
 // ---- Settings that need the body rebuilt
 
 void Rigidbody::SetMass(float value) {
     mass_ = value > 1e-7f ? value : 1e-7f;
-    if (state_->inWorld && !isKinematic_) {
-        btVector3 inertia(1, 1, 1);
-        state_->shape->calculateLocalInertia(mass_, inertia);
-        if (dynamic_cast<btEmptyShape*>(state_->shape.get()) != nullptr)
-            inertia = btVector3(1, 1, 1) * (0.1f * mass_);
-        state_->rigid->setMassProps(mass_, inertia);
-        state_->rigid->updateInertiaTensor();
-    }
+    if (auto* registry = RegistryOf(*tie_)) registry->BodyMassChanged(*tie_->record);
 }
 
 void Rigidbody::SetUseGravity(bool value) {
     if (useGravity_ == value) return;
     useGravity_ = value;
-    if (auto* world = detail::PhysicsWorld::Existing()) world->BodyChanged(*this);
+    if (auto* registry = RegistryOf(*tie_)) registry->BodyChanged(*tie_->record);
 }
 
 void Rigidbody::SetIsKinematic(bool value) {
     if (isKinematic_ == value) return;
-    if (state_->inWorld) {
-        // Stay where the step last put the body, whatever the transform has been told since.
-        state_->velocity = value ? Vector3::zero : velocity();
-        state_->angularVelocity = value ? Vector3::zero : angularVelocity();
-    }
     isKinematic_ = value;
-    if (auto* world = detail::PhysicsWorld::Existing()) world->BodyChanged(*this);
+    if (auto* registry = RegistryOf(*tie_)) registry->BodyChanged(*tie_->record);
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints value) {
     constraints_ = value;
-    if (auto* world = detail::PhysicsWorld::Existing()) world->BodyChanged(*this);
+    if (auto* registry = RegistryOf(*tie_)) registry->BodyChanged(*tie_->record);
 }
 
 void Rigidbody::SetFreezeRotation(bool value) {
@@ -93,51 +129,44 @@ void Rigidbody::SetFreezeRotation(bool value) {
 // ---- Centre of mass
 
 Vector3 Rigidbody::centerOfMass() const {
-    if (centerOfMassSet_ || !state_->inWorld) return centerOfMass_;
-    return state_->com;
+    if (centerOfMassSet_ || InWorld(*tie_) == nullptr) return centerOfMass_;
+    return tie_->record->com;
 }
 
 void Rigidbody::SetCenterOfMass(Vector3 value) {
     centerOfMass_ = value;
     centerOfMassSet_ = true;
-    if (auto* world = detail::PhysicsWorld::Existing()) world->BodyCenterOfMassChanged(*this);
+    if (auto* registry = RegistryOf(*tie_)) registry->BodyCenterOfMassChanged(*tie_->record);
 }
 
 void Rigidbody::ResetCenterOfMass() {
     centerOfMassSet_ = false;
     centerOfMass_ = Vector3::zero;
-    if (auto* world = detail::PhysicsWorld::Existing()) world->BodyChanged(*this);
+    if (auto* registry = RegistryOf(*tie_)) registry->BodyChanged(*tie_->record);
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
-    if (state_->inWorld) return FromBt(state_->rigid->getCenterOfMassPosition());
+    if (const btRigidBody* rigid = InWorld(*tie_)) return FromBt(rigid->getCenterOfMassPosition());
     return transform().position() + transform().rotation() * centerOfMass();
 }
 
 // ---- Motion
 
 Vector3 Rigidbody::velocity() const {
-    return state_->Velocity();
+    return tie_->Velocity();
 }
 
 void Rigidbody::SetVelocity(Vector3 value) {
-    state_->velocity = value;
-    if (state_->inWorld && !isKinematic_) {
-        state_->rigid->setLinearVelocity(ToBt(value));
-        if (value.sqrMagnitude() > 0.0f) state_->rigid->activate();
-    }
+    SetMotion(*tie_, isKinematic_, &detail::BodyTie::velocity, &btRigidBody::setLinearVelocity, value);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    return state_->AngularVelocity();
+    return tie_->AngularVelocity();
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 value) {
-    state_->angularVelocity = value;
-    if (state_->inWorld && !isKinematic_) {
-        state_->rigid->setAngularVelocity(ToBt(value));
-        if (value.sqrMagnitude() > 0.0f) state_->rigid->activate();
-    }
+    SetMotion(*tie_, isKinematic_, &detail::BodyTie::angularVelocity, &btRigidBody::setAngularVelocity,
+              value);
 }
 
 Vector3 Rigidbody::GetPointVelocity(Vector3 worldPoint) const {
@@ -149,36 +178,27 @@ Vector3 Rigidbody::GetRelativePointVelocity(Vector3 localPoint) const {
 }
 
 Vector3 Rigidbody::position() const {
-    if (!state_->inWorld) return transform().position();
-    const btTransform& pose = state_->rigid->getWorldTransform();
-    return FromBt(pose.getOrigin()) - FromBt(pose.getRotation()) * state_->com;
+    const btRigidBody* rigid = InWorld(*tie_);
+    if (rigid == nullptr) return transform().position();
+    const btTransform& pose = rigid->getWorldTransform();
+    return FromBt(pose.getOrigin()) - FromBt(pose.getRotation()) * tie_->record->com;
 }
 
 Quaternion Rigidbody::rotation() const {
-    return state_->inWorld ? FromBt(state_->rigid->getWorldTransform().getRotation())
-                           : transform().rotation();
+    const btRigidBody* rigid = InWorld(*tie_);
+    return rigid != nullptr ? FromBt(rigid->getWorldTransform().getRotation()) : transform().rotation();
 }
 
 // ---- Forces
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    if (!state_->inWorld || isKinematic_ || force.sqrMagnitude() == 0.0f) return;
-    btRigidBody& rigid = *state_->rigid;
-    rigid.activate();
-    switch (mode) {
-        case ForceMode::Force:
-            rigid.applyCentralForce(ToBt(force));
-            break;
-        case ForceMode::Acceleration:
-            rigid.applyCentralForce(ToBt(force * mass_));
-            break;
-        case ForceMode::Impulse:
-            rigid.applyCentralImpulse(ToBt(force));
-            break;
-        case ForceMode::VelocityChange:
-            rigid.applyCentralImpulse(ToBt(force * mass_));
-            break;
-    }
+    btRigidBody* rigid = Pushed(*tie_, isKinematic_, force);
+    if (rigid == nullptr) return;
+    const btVector3 push = ToBt(PerUnitMass(mode) ? force * mass_ : force);
+    if (AtOnce(mode))
+        rigid->applyCentralImpulse(push);
+    else
+        rigid->applyCentralForce(push);
 }
 
 void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
@@ -186,23 +206,13 @@ void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-    if (!state_->inWorld || isKinematic_ || torque.sqrMagnitude() == 0.0f) return;
-    btRigidBody& rigid = *state_->rigid;
-    rigid.activate();
-    switch (mode) {
-        case ForceMode::Force:
-            rigid.applyTorque(ToBt(torque));
-            break;
-        case ForceMode::Acceleration:
-            rigid.applyTorque(WorldInertiaTimes(rigid, ToBt(torque)));
-            break;
-        case ForceMode::Impulse:
-            rigid.applyTorqueImpulse(ToBt(torque));
-            break;
-        case ForceMode::VelocityChange:
-            rigid.applyTorqueImpulse(WorldInertiaTimes(rigid, ToBt(torque)));
-            break;
-    }
+    btRigidBody* rigid = Pushed(*tie_, isKinematic_, torque);
+    if (rigid == nullptr) return;
+    const btVector3 push = PerUnitMass(mode) ? WorldInertiaTimes(*rigid, ToBt(torque)) : ToBt(torque);
+    if (AtOnce(mode))
+        rigid->applyTorqueImpulse(push);
+    else
+        rigid->applyTorque(push);
 }
 
 void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
@@ -210,41 +220,33 @@ void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
-    if (!state_->inWorld || isKinematic_ || force.sqrMagnitude() == 0.0f) return;
-    btRigidBody& rigid = *state_->rigid;
-    rigid.activate();
-    const btVector3 arm = ToBt(position) - rigid.getCenterOfMassPosition();
-    switch (mode) {
-        case ForceMode::Force:
-            rigid.applyForce(ToBt(force), arm);
-            break;
-        case ForceMode::Acceleration:
-            rigid.applyForce(ToBt(force * mass_), arm);
-            break;
-        case ForceMode::Impulse:
-            rigid.applyImpulse(ToBt(force), arm);
-            break;
-        case ForceMode::VelocityChange:
-            rigid.applyImpulse(ToBt(force * mass_), arm);
-            break;
-    }
+    btRigidBody* rigid = Pushed(*tie_, isKinematic_, force);
+    if (rigid == nullptr) return;
+    const btVector3 arm = ToBt(position) - rigid->getCenterOfMassPosition();
+    const btVector3 push = ToBt(PerUnitMass(mode) ? force * mass_ : force);
+    if (AtOnce(mode))
+        rigid->applyImpulse(push, arm);
+    else
+        rigid->applyForce(push, arm);
 }
 
 // ---- Sleeping
 
 bool Rigidbody::IsSleeping() const {
-    return state_->inWorld && !isKinematic_ && !state_->rigid->isActive();
+    const btRigidBody* rigid = InWorld(*tie_);
+    return rigid != nullptr && !isKinematic_ && !rigid->isActive();
 }
 
 void Rigidbody::Sleep() {
-    if (!state_->inWorld || isKinematic_) return;
-    state_->rigid->setLinearVelocity(btVector3(0, 0, 0));
-    state_->rigid->setAngularVelocity(btVector3(0, 0, 0));
-    state_->rigid->setActivationState(ISLAND_SLEEPING);
+    btRigidBody* rigid = InWorld(*tie_);
+    if (rigid == nullptr || isKinematic_) return;
+    rigid->setLinearVelocity(btVector3(0, 0, 0));
+    rigid->setAngularVelocity(btVector3(0, 0, 0));
+    rigid->setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-    if (state_->inWorld && !isKinematic_) state_->rigid->activate(true);
+    if (btRigidBody* rigid = InWorld(*tie_); rigid != nullptr && !isKinematic_) rigid->activate(true);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/core/component.h"
 #include "platform/core/copy_rules.h"
@@ -24,7 +25,7 @@ namespace engine {
 
 namespace detail {
 struct BodyState;
-class PhysicsWorld;
+struct BodyTie;
 }  // namespace detail
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
@@ -99,9 +100,12 @@ class Rigidbody final : public Component {
     void Sleep();
     void WakeUp();
 
-  private:
-    friend class detail::PhysicsWorld;
+    // What the physics world reads: the centre of mass as set (none while the colliders decide it),
+    // and the world's record of the body while it is live.
+    std::optional<Vector3> centerOfMassOverride() const;
+    detail::BodyState* worldRecord() const;
 
+  private:
     void OnEnable() override;
     void OnDisable() override;
 
@@ -114,7 +118,7 @@ class Rigidbody final : public Component {
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     bool centerOfMassSet_ = false;
     Vector3 centerOfMass_;
-    Owned<detail::BodyState> state_;  // with the velocities while outside the world
+    Owned<detail::BodyTie> tie_;  // to the world's record while live, with the velocities outside it
 };
 
 }  // namespace engine

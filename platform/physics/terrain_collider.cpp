@@ -1,6 +1,6 @@
 #include "platform/physics/terrain_collider.h"
 
-#include "platform/physics/physics_world.h"
+#include "platform/physics/shape_build.h"
 #include "platform/physics/terrain_data_asset.h"
 #include "platform/physics/terrain_shape.h"
 #include "platform/scene/reflection.h"

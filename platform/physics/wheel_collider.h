@@ -15,6 +15,8 @@
 // The forward direction is the object's forward turned by steerAngle (degrees, positive to the
 // right) about its up axis. The wheel's own scale is not applied.
 
+#include <utility>
+
 #include "platform/core/math/quaternion.h"
 #include "platform/core/math/vector3.h"
 #include "platform/physics/collider.h"
@@ -40,6 +42,18 @@ struct WheelHit {
     Ref<Collider> collider;
 };
 
+namespace detail {
+// What the physics step found for a wheel, kept by the wheel from one step to the next.
+struct WheelMotion {
+    float sprungMass = 0.0f;
+    float spin = 0.0f;       // rad/s
+    float spinAngle = 0.0f;  // degrees
+    float extension = 0.0f;  // wheel centre below `center`, metres
+    bool grounded = false;
+    WheelHit hit;
+};
+}  // namespace detail
+
 class WheelCollider final : public Collider {
   public:
     // Geometry and suspension
@@ -53,7 +67,7 @@ class WheelCollider final : public Collider {
     void SetSuspensionSpring(JointSpring value) { spring_ = value; }
     float forceAppPointDistance() const { return forceAppPointDistance_; }
     void SetForceAppPointDistance(float value) { forceAppPointDistance_ = value; }
-    float sprungMass() const { return sprungMass_; }
+    float sprungMass() const { return motion_.sprungMass; }
 
     // Wheel body
     float mass() const { return mass_; }
@@ -77,14 +91,16 @@ class WheelCollider final : public Collider {
 
     // State
     float rpm() const;
-    bool isGrounded() const { return grounded_; }
+    bool isGrounded() const { return motion_.grounded; }
     bool GetGroundHit(WheelHit& hit) const;
     // The wheel's centre and rotation (steer and spin) as of the last step.
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;
 
-  private:
-    friend class detail::PhysicsWorld;
+    // The physics step's side: the motion it left last, and its new one after each step.
+    const detail::WheelMotion& motion() const { return motion_; }
+    void SetMotion(detail::WheelMotion motion) { motion_ = std::move(motion); }
 
+  private:
     detail::ShapeBuild BuildShape(Vector3 scale) const override;
     void Command(float& field, float value);
 
@@ -101,13 +117,7 @@ class WheelCollider final : public Collider {
     WheelFrictionCurve forward_ = WheelFrictionCurve::DefaultForward();
     WheelFrictionCurve sideways_ = WheelFrictionCurve::DefaultSideways();
 
-    // Simulation state, written by the physics step
-    float sprungMass_ = 0.0f;
-    float spin_ = 0.0f;       // rad/s
-    float spinAngle_ = 0.0f;  // degrees
-    float extension_ = 0.0f;  // wheel centre below `center`, metres
-    bool grounded_ = false;
-    WheelHit hit_;
+    detail::WheelMotion motion_;
 };
 
 }  // namespace engine

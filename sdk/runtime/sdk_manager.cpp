@@ -11,6 +11,7 @@
 #include "sdk/analytics/game_analytics_utils.h"
 #include "sdk/core/app_track_event_utils.h"
 #include "sdk/core/sdk_debug.h"
+#include "sdk/core/sdk_settings.h"
 #include "sdk/core/sdk_thread_dispatcher.h"
 #include "sdk/track/track_utils.h"
 
@@ -78,6 +79,9 @@ void SDKManager::SetAdsAdapterFactory(AdsAdapterFactory factory) {
 void SDKManager::Initialize() {
     Core::SDKDebug::Log(fmt::format("{0} {1} {2}", "SDKManager", "Initialize",
                                     engine::text::FormatFloat(engine::Time::time())));
+    // The settings asset is read through the engine's objects, so it is loaded here, on the main
+    // thread, before any part of the SDK asks for it.
+    Core::SDKSettings::Instance();
     QGameAnalytics::GameAnalyticsUtils::Initialize();
     if (!Factory()) return;
     adsAdapter() = Factory()();

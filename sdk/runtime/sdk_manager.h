@@ -7,9 +7,10 @@
 // adapter, at their defaults: no banner (height 0), nothing loaded.
 //
 // Start-up: the facade registers the SDK's load-time hooks before the first scene, the main-thread
-// dispatcher's (SDKThreadDispatcher::Initialize) and its own. Its own logs, starts analytics, then
-// makes the adapter with the factory that the network adapter registered (SetAdsAdapterFactory, at
-// static initialisation or in an earlier load-time phase) and initialises it. Without a registered
+// dispatcher's (SDKThreadDispatcher::Initialize) and its own. Its own logs, loads the settings asset,
+// starts analytics, then makes the adapter with the factory that the network adapter registered
+// (SetAdsAdapterFactory, at static initialisation or in an earlier load-time phase: linking
+// sdk_overseas registers the overseas network's) and initialises it. Without a registered
 // factory the adapter stays null for the process, and the game runs without ads. The adapter, once
 // made, is kept until the process ends.
 //

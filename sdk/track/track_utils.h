@@ -7,7 +7,9 @@
 // A report never fails its caller (a level button, an ad callback): a failure on the Java side is
 // caught and logged as an error, and the caller goes on. Nothing is read back.
 //
-// Any thread, once start-up has loaded the settings (the ad-SDK name is read from them).
+// Main thread only: a report reads the settings (the ad-SDK name), which live in the engine's
+// objects. The ad SDK's impression callbacks, which arrive on its own threads, post to the main
+// thread before they report.
 
 #include <optional>
 #include <string>

@@ -38,4 +38,14 @@ TEST(RunOptions, FramesToRunFollowTheNumbersWithinTheirRange) {
     }
 }
 
+TEST(RunOptions, HeadlessFramesKeepPaceWithTheWallClockUnlessFast) {
+    const auto paced = busgame::ParseRunOptions({"--headless"});
+    ASSERT_TRUE(paced.options);
+    EXPECT_FALSE(paced.options->fast);
+    const auto fast = busgame::ParseRunOptions({"--fast", "--frames", "5"});
+    ASSERT_TRUE(fast.options);
+    EXPECT_TRUE(fast.options->fast);
+    EXPECT_EQ(busgame::FramesToRun(*fast.options), 5);
+}
+
 }  // namespace

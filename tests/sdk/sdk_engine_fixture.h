@@ -4,6 +4,7 @@
 // hooks, so each test starts the SDK's parts itself; unless a test holds other settings, the given
 // settings are the SDK's settings asset. Frames advance real and game time by `step` seconds each.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@ class SdkEngineTest : public ::testing::Test {
             if (message.starts_with(prefix)) lines.push_back(message.substr(prefix.size()));
         }
         return lines;
+    }
+    // How often SdkLines() has exactly `line`.
+    long SdkLineCount(std::string_view line) const {
+        const std::vector<std::string> lines = SdkLines();
+        return std::count(lines.begin(), lines.end(), line);
     }
 
     std::shared_ptr<engine::VirtualClock> clock_ = std::make_shared<engine::VirtualClock>();

@@ -75,6 +75,29 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceD
     return current + delta / std::sqrt(sqr) * maxDistanceDelta;
 }
 
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+    t = Mathf::Clamp01(t);
+    const float lengthA = a.magnitude();
+    const float lengthB = b.magnitude();
+    if (lengthA < kEpsilon || lengthB < kEpsilon) return Lerp(a, b, t);
+    const Vector3 from = a / lengthA;
+    const Vector3 to = b / lengthB;
+    const float length = Mathf::LerpUnclamped(lengthA, lengthB, t);
+    const float cosine = Mathf::Clamp(Dot(from, to), -1.0f, 1.0f);
+    // Nearly parallel: the straight blend of the directions is as exact.
+    if (cosine > 0.9995f) return Lerp(from, to, t).normalized() * length;
+    // The unit direction perpendicular to `from` in the plane of the turn.
+    Vector3 side = to - from * cosine;
+    float sideLength = side.magnitude();
+    if (sideLength < 1e-4f) {
+        side = Cross(from, Mathf::Abs(from.x) < 0.9f ? right : up);
+        sideLength = side.magnitude();
+    }
+    side /= sideLength;
+    const float angle = std::acos(cosine) * t;
+    return (from * std::cos(angle) + side * std::sin(angle)) * length;
+}
+
 // The scalar spring of Mathf::SmoothDamp on all three axes at once; only the speed cap and the
 // overshoot test look at the vector as a whole.
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,

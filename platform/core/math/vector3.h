@@ -60,6 +60,10 @@ struct Vector3 {
     static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t);
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
+    // Turns a towards b at an even angular rate while the length goes straight from |a| to |b|, t
+    // clamped to [0, 1]. With either one (near) zero it is Lerp; opposite vectors turn about some
+    // axis perpendicular to a.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
     // Critically damped spring, as Mathf::SmoothDamp, with maxSpeed capping the speed's length.
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                               float maxSpeed, float deltaTime);

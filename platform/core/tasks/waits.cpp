@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 
 namespace engine {
+inline namespace tasks {
 
 DelayFrame::DelayFrame(int frames, PlayerLoopTiming timing, CancellationToken token)
     : LoopWait(timing, std::move(token)), frames_(frames), madeInFrame_(detail::FrameStamp()) {
@@ -28,4 +29,5 @@ bool NextFrame::Poll() {
     return Time::frameCount() != madeInFrame_;
 }
 
+}  // namespace tasks
 }  // namespace engine

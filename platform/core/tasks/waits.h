@@ -4,6 +4,10 @@
 // the task there, whatever thread it was made on. Cancelling the token ends a wait with
 // OperationCanceledException: at once if it is already cancelled, otherwise at its next check.
 // "Frame" waits never end in the frame they were made in (when made on the main thread).
+//
+// They live in the inline namespace engine::tasks, so engine::Delay names them as before; a file that
+// also sees the routines' waits (routine.h, through mono_behaviour.h), whose NextFrame shares the
+// name, writes engine::tasks::NextFrame for this one.
 
 #include <functional>
 #include <utility>
@@ -14,6 +18,7 @@
 #include "platform/core/tasks/loop_wait.h"
 
 namespace engine {
+inline namespace tasks {
 
 // `seconds` on the chosen clock; negative throws std::out_of_range.
 class Delay final : public detail::LoopWait {
@@ -83,4 +88,5 @@ class WaitWhile final : public WaitUntil {
         : WaitUntil([predicate = std::move(predicate)] { return !predicate(); }, timing, std::move(token)) {}
 };
 
+}  // namespace tasks
 }  // namespace engine

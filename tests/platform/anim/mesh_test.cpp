@@ -64,6 +64,23 @@ TEST_F(MeshTest, FilterBendsItsOwnCopyAndLeavesTheSharedMeshAlone) {
     EXPECT_EQ(copy.sharedMesh()->vertices()[0], (Vector3{0, 0, 0.5f}));
 }
 
+TEST_F(MeshTest, RendererBoundsAreTheMeshBoxInTheWorld) {
+    engine::GameObject& object = engine::GameObject::Create("Sign");
+    object.transform().SetPositionAndRotation({10, 0, 0}, engine::Quaternion::Euler(0, 0, 90));
+    object.transform().SetLocalScale({2, 2, 2});
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    EXPECT_EQ(renderer.bounds().center, (Vector3{10, 0, 0})) << "no mesh: an empty box at the object";
+    EXPECT_EQ(renderer.bounds().size(), Vector3::zero);
+
+    auto mesh = Quad();
+    mesh->RecalculateBounds();
+    auto& filter = object.AddComponent<engine::MeshFilter>();
+    filter.SetMesh(std::move(mesh));
+    // The unit quad, doubled and turned a quarter about z, lies 2 wide in y and 2 tall in x.
+    EXPECT_EQ(renderer.bounds().min(), (Vector3{8, 0, 0}));
+    EXPECT_EQ(renderer.bounds().max(), (Vector3{10, 2, 0}));
+}
+
 TEST_F(MeshTest, RendererMaterialIsItsOwnInstance) {
     const auto paint = engine::Resources::Add("Paint", std::make_unique<engine::Material>("Paint"));
     auto& first = engine::GameObject::Create("A").AddComponent<engine::MeshRenderer>();

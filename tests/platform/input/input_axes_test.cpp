@@ -96,6 +96,17 @@ TEST_F(AxisSmoothing, MouseAxesAreTheFramesMovementTimesSensitivity) {
     EXPECT_EQ(Input::GetAxisRaw("Mouse Y"), 0.0f);
 }
 
+TEST_F(AxisSmoothing, TheScrollWheelAxisIsOneFramesNotchesTimesSensitivity) {
+    source().Scroll({0.0f, 1.0f});
+    source().Scroll({0.5f, 2.0f});
+    Frames(1);
+    EXPECT_NEAR(Input::GetAxis("Mouse ScrollWheel"), 0.3f, 1e-6f);
+    EXPECT_EQ(Input::mouseScrollDelta(), engine::Vector2(0.5f, 3.0f));
+    Frames(1);
+    EXPECT_EQ(Input::GetAxisRaw("Mouse ScrollWheel"), 0.0f) << "a turn is reported once";
+    EXPECT_EQ(Input::mouseScrollDelta(), engine::Vector2::zero);
+}
+
 TEST_F(AxisSmoothing, UnknownNamesThrowAsTheEngineDoes) {
     Frames(1);
     try {

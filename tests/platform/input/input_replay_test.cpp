@@ -30,7 +30,8 @@ using engine::ScriptedInputSource;
 // Everything scripts can read this frame, to the bit.
 std::string Snapshot() {
     std::string out;
-    for (const char* axis : {"Horizontal", "Vertical", "Jump", "Fire2", "Mouse X", "Mouse Y"}) {
+    for (const char* axis :
+         {"Horizontal", "Vertical", "Jump", "Fire2", "Mouse X", "Mouse Y", "Mouse ScrollWheel"}) {
         out += fmt::format("{}={:a}/{:a}/{:d}{:d}{:d} ", axis, Input::GetAxis(axis), Input::GetAxisRaw(axis),
                            Input::GetButton(axis), Input::GetButtonDown(axis), Input::GetButtonUp(axis));
     }
@@ -91,6 +92,7 @@ void Script(ScriptedInputSource& s, int i) {
     if (i % 120 == 27) s.Cancel(9);
     s.SetMousePosition({i * 1.3f, 400.0f - i * 0.7f});
     s.SetAcceleration({std::sin(i * 0.05f) * 0.3f, -0.98f, 0.01f * (i % 7)});
+    if (i % 23 == 5) s.Scroll({0.0f, i % 2 == 0 ? 1.0f : -2.0f});
 }
 
 float DeltaTime(int i) {
@@ -200,6 +202,7 @@ TEST(InputRecord, NumbersReadBackToTheSameBits) {
     record.input.acceleration = {std::nextafter(1.0f, 2.0f), -1e30f, 3.4028235e38f};
     record.input.keys = {KeyCode::LeftArrow, KeyCode::Alpha1};
     record.input.mouseButtons = 5;
+    record.input.scroll = {-0.0f, 1.0f / 7.0f};
     std::string error;
     const auto decoded = engine::DecodeInputRecord(engine::EncodeInputRecord(record), error);
     ASSERT_TRUE(decoded) << error;
@@ -252,6 +255,9 @@ TEST_F(InputReplay, ABadRecordingIsRefusedWithTheLineAndTheFault) {
         {header +
              R"({"frame":0,"dt":0.02,"keys":[],"buttons":0,"mouse":[0,1e39],"touches":[],"accel":[0,0,0]})",
          ":2: expected a number in the range of a float"},
+        {header +
+             R"({"frame":0,"dt":0.02,"keys":[],"buttons":0,"mouse":[0,0],"touches":[],"accel":[0,0,0],"scroll":[1]})",
+         ":2: expected an array of 2"},
         {header + R"({"frame":0,"dt":0.02,"keys":)" + testing_support::NestedArrays(100'000) + "}",
          ":2: column 156: nested deeper than 128 levels"},
     };

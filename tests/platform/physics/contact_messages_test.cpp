@@ -1,6 +1,7 @@
 // Trigger and collision messages: once per pair of objects, with exits on disable and destroy.
 
 #include <algorithm>
+#include <utility>
 
 #include "tests/platform/physics/physics_fixture.h"
 
@@ -85,6 +86,39 @@ TEST_F(ContactMessagesTest, ACompoundBodyLeavesOnlyWhenItsLastColliderLeaves) {
     bus.transform().GetChild(1).gameObject().SetActive(false);
     EXPECT_EQ(Count("bus.TriggerExit:Zone"), 1);
     EXPECT_EQ(Count("zone.TriggerExit:Part"), 1);
+}
+
+// Destroys another object at once when told of an exit.
+class DestroyOnExit : public engine::MonoBehaviour {
+  public:
+    explicit DestroyOnExit(engine::GameObject& victim) : victim_(&victim) {}
+    void OnTriggerExit(engine::Collider&) override {
+        if (victim_ != nullptr) engine::Object::DestroyImmediate(*std::exchange(victim_, nullptr));
+    }
+
+  private:
+    engine::GameObject* victim_;
+};
+
+// The exits of a body that leaves go out once the world is done taking its colliders out, so a
+// script may answer them by destroying another of those colliders.
+TEST_F(ContactMessagesTest, AScriptMayDestroyALeavingBodysColliderWhenToldOfItsExit) {
+    engine::GameObject& zone = Zone({0, 0, 0});
+    engine::GameObject& bus = Bus({0, 0, 0});
+    engine::GameObject& front = bus.transform().GetChild(0).gameObject();
+    engine::GameObject& rear = bus.transform().GetChild(1).gameObject();
+    zone.AddComponent<DestroyOnExit>(front);
+    Step();
+    ASSERT_EQ(Count("zone.TriggerEnter:Part"), 1);
+    engine::Object::DestroyImmediate(*bus.GetComponent<engine::Rigidbody>());
+    EXPECT_EQ(Count("zone.TriggerExit:Part"), 1);
+    EXPECT_EQ(bus.transform().childCount(), 1);
+    Step(2);
+    EXPECT_EQ(Count("zone.TriggerEnter:Part"), 1);  // the rest is static now, as the zone
+    EXPECT_TRUE(engine::Physics::Raycast({0, 5, 1}, Vector3::down, 10.0f, ~0,
+                                         engine::QueryTriggerInteraction::Ignore));
+    engine::Object::DestroyImmediate(rear);
+    Step();
 }
 
 TEST_F(ContactMessagesTest, StaticAgainstStaticNeverTriggers) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/java/android_java_class.h"
+#include "sdk/core/sdk_thread_dispatcher.h"
 #include "tests/sdk/sdk_java_fixture.h"
 
 namespace sdk_test {
@@ -115,9 +116,20 @@ TEST_F(TrackUtilsTest, AdExposeRevenueSendsSevenValuesWithTheDefaultsFilledIn) {
     }
 }
 
-TEST_F(TrackUtilsTest, ReportsFromAnAdSdkThreadReachTheTrackingSdk) {
-    std::thread([] { TrackUtils::TrackAdExposeRevenue(0, "", AdFormat::Banner, std::nullopt); }).join();
-    EXPECT_EQ(TrackCalls().size(), 1u);
+// Reports read the settings, which only the main thread may: an impression that an ad SDK thread
+// hears is posted, and reported from the main thread at its next frame.
+TEST_F(TrackUtilsTest, AnImpressionHeardOnAnAdSdkThreadIsReportedFromTheMainThread) {
+    SDK::Core::SDKThreadDispatcher::Initialize();
+    std::thread([] {
+        SDK::Core::SDKThreadDispatcher::RunOnMainThread(
+            [] { TrackUtils::TrackAdExposeRevenue(0, "", AdFormat::Banner, std::nullopt); });
+    }).join();
+    EXPECT_TRUE(TrackCalls().empty());
+    RunFrame();
+    ASSERT_EQ(TrackCalls().size(), 1u);
+    const auto index =
+        standIns.CallStatic<std::int32_t>("journalIndexOf", "TrackUtils.trackAdExposeRevenue(");
+    EXPECT_EQ(standIns.CallStatic<std::string>("journalThread", index), standins_test::CurrentJavaThread());
 }
 
 // Without Play services the id read fails: the report goes out with a null id and the caller goes on.

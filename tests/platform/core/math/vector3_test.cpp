@@ -53,6 +53,21 @@ TEST(Vector3, MoveTowardsAndSmoothDampStopAtTheTarget) {
     EXPECT_EQ(position, target);
 }
 
+TEST(Vector3, SlerpTurnsEvenlyAndBlendsTheLength) {
+    EXPECT_EQ(Vector3::Slerp({1, 0, 0}, {0, 2, 0}, 0.5f), Vector3(0.70710678f, 0.70710678f, 0) * 1.5f);
+    const Vector3 third = Vector3::Slerp({0, 0, 3}, {3, 0, 0}, 1.0f / 3.0f);
+    EXPECT_NEAR(Vector3::Angle(third, Vector3::forward), 30.0f, 1e-3f);
+    EXPECT_NEAR(third.magnitude(), 3.0f, 1e-5f);
+    // Clamped, nearly parallel and zero-length ends.
+    EXPECT_EQ(Vector3::Slerp({1, 0, 0}, {0, 1, 0}, 2.0f), Vector3(0, 1, 0));
+    EXPECT_EQ(Vector3::Slerp({1, 0, 0}, {2, 0.001f, 0}, 0.5f), Vector3(1.5f, 0.000375f, 0));
+    EXPECT_EQ(Vector3::Slerp(Vector3::zero, {4, 0, 0}, 0.25f), Vector3(1, 0, 0));
+    // Opposite vectors pass through a perpendicular direction.
+    const Vector3 half = Vector3::Slerp({2, 0, 0}, {-2, 0, 0}, 0.5f);
+    EXPECT_NEAR(half.magnitude(), 2.0f, 1e-5f);
+    EXPECT_NEAR(half.x, 0.0f, 1e-5f);
+}
+
 TEST(Vector3, IndexOutsideXyzThrows) {
     Vector3 v{1, 2, 3};
     v[2] = 9;

@@ -1,10 +1,14 @@
 // The test controls themselves: the journal records what the game called, with Java null kept apart
-// from "", and the reset returns every stand-in to a fresh process's state.
+// from "", the reset returns every stand-in to a fresh process's state, and the controls for tests
+// of threads fire any callback, answer held loads, and release held callbacks together.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/java/android_java_runnable.h"
 #include "tests/platform/java/standins/standins_fixture.h"
@@ -72,6 +76,97 @@ TEST_F(ControlTest, ResetForgetsScriptsHeldObjectsAndTheWindow) {
     load();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(listener->Methods(), std::vector<std::string>{"onInterstitialAdLoaded"});
+}
+
+// The controls for tests of the game's threads.
+
+constexpr const char* kInterstitialLoader = "com.pelvo.overseas.ad.entry.api.InterstitialAdLoader";
+
+void Load(const char* loaderClass, const AndroidJavaObject& activity,
+          const std::shared_ptr<Recorder>& listener) {
+    AndroidJavaObject(loaderClass, activity, "unit-1", listener)
+        .Call("loadAd",
+              AndroidJavaObject("com.pelvo.overseas.ad.entry.nv.api.params.ReqNativeAdParams$Builder")
+                  .Call<AndroidJavaObject>("build"));
+}
+
+TEST_F(ControlTest, AnyInitCallbackFiresAgainInAnyOrder) {
+    const auto callback = MakeRecorder("com.pelvo.overseas.ad.api.IInitCallback");
+    overseas.CallStatic("scriptInitNoAnswer");
+    const AndroidJavaObject builder("com.pelvo.overseas.ad.api.params.InitParams$Builder", activity);
+    AndroidJavaClass("com.pelvo.overseas.ad.api.AdLoaderManager")
+        .CallStatic<AndroidJavaObject>("getInstance")
+        .Call("init", builder.Call<AndroidJavaObject>("build"), callback);
+    for (const char* fire :
+         {"fireInitComplete", "fireMixAdInitComplete", "fireStrategyInitComplete", "fireInitComplete"}) {
+        ASSERT_TRUE(overseas.CallStatic<bool>(fire)) << fire;
+        ASSERT_TRUE(Settle());
+    }
+    ASSERT_TRUE(overseas.CallStatic<bool>("fireChannelInitComplete", 7, false));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(callback->Methods(),
+              (std::vector<std::string>{"onInitComplete", "onMixAdInitComplete", "onStrategyInitComplete",
+                                        "onInitComplete", "onChannelInitComplete"}));
+}
+
+TEST_F(ControlTest, HeldCallbacksOnThreadsOfTheirOwnGoTogetherWhenReleased) {
+    const auto listener = MakeRecorder("com.pelvo.overseas.ad.api.IInterstitialAdListener");
+    Load(kInterstitialLoader, activity, listener);
+    ASSERT_TRUE(Settle());
+    const auto events = MakeRecorder("com.pelvo.overseas.ad.api.IAdListener");
+    std::get<AndroidJavaObject>(listener->Calls().at(0).args.at(0)).Call("registerAdListener", events);
+
+    overseas.CallStatic("setOwnThreads", true);
+    overseas.CallStatic("holdCallbacks");
+    for (const char* event : {"expose", "click", "close"})
+        ASSERT_TRUE(overseas.CallStatic<bool>("fireAdEvent", "interstitial", event));
+    ASSERT_TRUE(overseas.CallStatic<bool>("awaitHeldCallbacks", 3));
+    EXPECT_TRUE(events->Calls().empty());
+    overseas.CallStatic("releaseCallbacks");
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(events->Calls().size(), 3u);
+    std::set<std::string> threads;
+    for (const RecordedCall& call : events->Calls()) {
+        EXPECT_TRUE(call.thread.starts_with("pelvo-own-")) << call.thread;
+        threads.insert(call.thread);
+    }
+    EXPECT_EQ(threads.size(), 3u) << "each on a thread of its own";
+}
+
+TEST_F(ControlTest, APendingLoadIsAnsweredLaterByFormatAndIndex) {
+    const auto first = MakeRecorder("com.pelvo.overseas.ad.api.IInterstitialAdListener");
+    const auto second = MakeRecorder("com.pelvo.overseas.ad.api.IInterstitialAdListener");
+    overseas.CallStatic("scriptNoAnswer", "interstitial");
+    overseas.CallStatic("scriptNoAnswer", "interstitial");
+    Load(kInterstitialLoader, activity, first);
+    Load(kInterstitialLoader, activity, second);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(overseas.CallStatic<std::int32_t>("pendingLoadCount", "interstitial"), 2);
+
+    EXPECT_TRUE(overseas.CallStatic<bool>("answerLoaded", "interstitial", 1));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(second->Methods(), std::vector<std::string>{"onInterstitialAdLoaded"});
+    EXPECT_TRUE(first->Calls().empty());
+    // The oldest load still waiting is index 0 again.
+    EXPECT_TRUE(overseas.CallStatic<bool>("answerError", "interstitial", 0, 3, "no fill"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(first->Methods(), std::vector<std::string>{"onError"});
+    EXPECT_FALSE(overseas.CallStatic<bool>("answerLoaded", "interstitial", 0));
+    EXPECT_FALSE(overseas.CallStatic<bool>("answerNullError", "rewarded", 0));
+}
+
+TEST_F(ControlTest, EachFormatCanHaveALoadDelayOfItsOwn) {
+    overseas.CallStatic("setLoadDelayMillis", "rewarded", std::int64_t{60'000});
+    const auto interstitial = MakeRecorder("com.pelvo.overseas.ad.api.IInterstitialAdListener");
+    const auto rewarded = MakeRecorder("com.pelvo.overseas.ad.api.IRewardedAdListener");
+    Load("com.pelvo.overseas.ad.entry.api.RewardedAdLoader", activity, rewarded);
+    Load(kInterstitialLoader, activity, interstitial);
+    for (int wait = 0; wait < 1000 && interstitial->Calls().empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(interstitial->Methods(), std::vector<std::string>{"onInterstitialAdLoaded"});
+    EXPECT_TRUE(rewarded->Calls().empty());
+    EXPECT_EQ(overseas.CallStatic<std::int32_t>("pendingLoadCount", "rewarded"), 1);
+    Reset();  // drops the rewarded answer still to come
 }
 
 }  // namespace

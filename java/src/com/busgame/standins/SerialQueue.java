@@ -26,11 +26,6 @@ public final class SerialQueue {
         worker.schedule(this::drain, 0);
     }
 
-    /** Enqueues after a delay; the wait counts as pending work of the worker. */
-    public void enqueueAfter(Runnable task, long delayMillis) {
-        worker.schedule(() -> enqueue(task), delayMillis);
-    }
-
     private void drain() {
         while (true) {
             final Runnable task;

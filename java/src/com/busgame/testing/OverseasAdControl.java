@@ -1,6 +1,9 @@
 package com.busgame.testing;
 
+import com.busgame.standins.CallbackGate;
+import com.busgame.standins.OwnThreads;
 import com.pelvo.overseas.ad.api.params.InitParams;
+import com.pelvo.overseas.ad.entry.impl.AdLoader;
 import com.pelvo.overseas.ad.entry.impl.Format;
 import com.pelvo.overseas.ad.entry.impl.LoadedAd;
 import com.pelvo.overseas.ad.entry.impl.OverseasSdk;
@@ -13,6 +16,12 @@ import com.pelvo.overseas.ad.entry.impl.RewardedAd;
  * auto-fill off, never answers). Fired events go to the newest ad of the format that is not destroyed
  * and arrive on the callback threads in the order fired; each fire returns false when nobody is there
  * to hear it.
+ *
+ * <p>For tests of the game's threads: any init callback can be fired again, in any order; a pending
+ * load can be answered later; with own threads on, every callback runs on a new thread of its own,
+ * past an ad's event queue, so callbacks overlap; and while the gate is held, callbacks wait in front
+ * of the game until {@link #releaseCallbacks} lets them all go at once. Neither applies to the UI
+ * thread, where template loads answer.
  */
 public final class OverseasAdControl {
     public static final String APP_OPEN = Format.APP_OPEN.key;
@@ -47,6 +56,14 @@ public final class OverseasAdControl {
     /** Tells the held init callback onInitComplete once more; false when init was never called. */
     public static boolean fireInitComplete() {
         return OverseasSdk.fireInitComplete();
+    }
+
+    public static boolean fireStrategyInitComplete() {
+        return OverseasSdk.fireStrategyInitComplete();
+    }
+
+    public static boolean fireMixAdInitComplete() {
+        return OverseasSdk.fireMixAdInitComplete();
     }
 
     /** Tells the held init callback onChannelInitComplete, with an info object or with null. */
@@ -98,6 +115,31 @@ public final class OverseasAdControl {
 
     public static void setLoadDelayMillis(long millis) {
         OverseasSdk.setLoadDelayMillis(millis);
+    }
+
+    /** The delay of one format's loads (the others keep the common one). */
+    public static void setLoadDelayMillis(String format, long millis) {
+        OverseasSdk.setLoadDelayMillis(Format.byKey(format), millis);
+    }
+
+    // Pending loads, answered later: index 0 is the format's oldest load still waiting for its answer.
+    // Each returns false when there is no such load.
+
+    public static boolean answerLoaded(String format, int index) {
+        return answer(format, index, Outcome.loaded());
+    }
+
+    public static boolean answerError(String format, int index, int code, String message) {
+        return answer(format, index, Outcome.error(code, message));
+    }
+
+    public static boolean answerNullError(String format, int index) {
+        return answer(format, index, Outcome.nullError());
+    }
+
+    private static boolean answer(String format, int index, Outcome outcome) {
+        final AdLoader<?, ?> loader = OverseasSdk.pendingLoader(Format.byKey(format), index);
+        return loader != null && loader.answerLater(outcome);
     }
 
     /** The size that template views wrap to. */
@@ -158,9 +200,34 @@ public final class OverseasAdControl {
 
     // Threads
 
-    /** Waits until the init and callback threads are idle (the UI thread is not waited for). */
+    /** From now on each callback runs on a new thread of its own ("pelvo-own-N"), or no longer. */
+    public static void setOwnThreads(boolean on) {
+        OverseasSdk.setOwnThreads(on);
+    }
+
+    /** Callbacks from now on wait at the gate in front of the game. */
+    public static void holdCallbacks() {
+        CallbackGate.hold();
+    }
+
+    /** Waits until {@code count} callbacks wait at the gate; false on timeout. */
+    public static boolean awaitHeldCallbacks(int count) {
+        return CallbackGate.awaitWaiting(count, StandIns.WAIT_MILLIS);
+    }
+
+    public static int heldCallbackCount() {
+        return CallbackGate.waiting();
+    }
+
+    /** Lets every waiting callback go at once; later ones pass until the next hold. */
+    public static void releaseCallbacks() {
+        CallbackGate.release();
+    }
+
+    /** Waits until the init, callback and own threads are idle (the UI thread is not waited for). */
     public static boolean awaitCallbacksIdle() {
         return OverseasSdk.INIT_THREAD.awaitIdle(StandIns.WAIT_MILLIS)
-                && OverseasSdk.CALLBACK_THREADS.awaitIdle(StandIns.WAIT_MILLIS);
+                && OverseasSdk.CALLBACK_THREADS.awaitIdle(StandIns.WAIT_MILLIS)
+                && OwnThreads.awaitIdle(StandIns.WAIT_MILLIS);
     }
 }

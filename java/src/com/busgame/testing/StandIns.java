@@ -2,9 +2,11 @@ package com.busgame.testing;
 
 import android.view.ViewGroup;
 import com.busgame.engine.GamePlayer;
+import com.busgame.standins.CallbackGate;
 import com.busgame.standins.Desktop;
 import com.busgame.standins.Failures;
 import com.busgame.standins.Journal;
+import com.busgame.standins.OwnThreads;
 import com.busgame.standins.UiThread;
 import com.google.android.gms.ads.identifier.AdvertisingIdClient;
 import com.pardixon.commontool.CommonTool;
@@ -71,16 +73,20 @@ public final class StandIns {
 
     // Threads
 
-    /** Runs until the UI thread and the SDK threads are all idle at once; false on timeout. */
+    /**
+     * Runs until the UI thread and the SDK threads are all idle at once; false on timeout (callbacks
+     * held at the gate never let that happen).
+     */
     public static boolean settle() {
         final long deadline = System.currentTimeMillis() + WAIT_MILLIS;
         while (System.currentTimeMillis() < deadline) {
             final long left = deadline - System.currentTimeMillis();
             if (!UiThread.flush(left) || !OverseasSdk.INIT_THREAD.awaitIdle(left)
-                    || !OverseasSdk.CALLBACK_THREADS.awaitIdle(left) || !UiThread.flush(left)) {
+                    || !OverseasSdk.CALLBACK_THREADS.awaitIdle(left) || !OwnThreads.awaitIdle(left)
+                    || !UiThread.flush(left)) {
                 return false;
             }
-            if (OverseasSdk.INIT_THREAD.isIdle() && OverseasSdk.CALLBACK_THREADS.isIdle()) {
+            if (OverseasSdk.INIT_THREAD.isIdle() && OverseasSdk.CALLBACK_THREADS.isIdle() && OwnThreads.isIdle()) {
                 return true;
             }
         }
@@ -109,10 +115,13 @@ public final class StandIns {
      */
     public static boolean reset() {
         Desktop.setEnabled(false);
+        OverseasSdk.setOwnThreads(false);
+        CallbackGate.release();
         boolean quiet = true;
         for (int round = 0; round < 3; ++round) {
             quiet = OverseasSdk.INIT_THREAD.cancelAll(WAIT_MILLIS)
                     & OverseasSdk.CALLBACK_THREADS.cancelAll(WAIT_MILLIS)
+                    & OwnThreads.awaitIdle(WAIT_MILLIS)
                     & UiThread.clear(WAIT_MILLIS);
         }
         OverseasSdk.reset();

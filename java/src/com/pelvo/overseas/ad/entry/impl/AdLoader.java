@@ -51,16 +51,26 @@ public abstract class AdLoader<L, A extends LoadedAd> {
             throw new IllegalStateException(outcome.message);
         }
         OverseasSdk.holdLoader(this);
-        if (outcome.kind == Outcome.Kind.NO_ANSWER) {
-            return;
+        if (outcome.kind != Outcome.Kind.NO_ANSWER) {
+            answerAfter(outcome, OverseasSdk.loadDelay(format));
         }
-        OverseasSdk.CALLBACK_THREADS.schedule(() -> {
-            if (format == Format.TEMPLATE) {
-                UiThread.post(() -> answer(outcome));
-            } else {
-                answer(outcome);
-            }
-        }, OverseasSdk.loadDelay());
+    }
+
+    /** Answers a pending load later (a template's on the UI thread); false when it is not pending. */
+    public boolean answerLater(Outcome outcome) {
+        if (!OverseasSdk.isPending(this)) {
+            return false;
+        }
+        answerAfter(outcome, 0);
+        return true;
+    }
+
+    private void answerAfter(Outcome outcome, long delayMillis) {
+        if (format == Format.TEMPLATE) {
+            OverseasSdk.CALLBACK_THREADS.schedule(() -> UiThread.post(() -> answer(outcome)), delayMillis);
+        } else {
+            OverseasSdk.schedule(OverseasSdk.CALLBACK_THREADS, () -> answer(outcome), delayMillis);
+        }
     }
 
     private void answer(Outcome outcome) {
@@ -76,7 +86,7 @@ public abstract class AdLoader<L, A extends LoadedAd> {
             }
             case ERROR -> tellError(new ErrorResult(outcome.code, outcome.message));
             case NULL_ERROR -> tellError(null);
-            default -> throw new IllegalStateException("no answer to give for " + outcome.kind);
+            default -> throw new IllegalArgumentException("no answer to give for " + outcome.kind);
         }
     }
 

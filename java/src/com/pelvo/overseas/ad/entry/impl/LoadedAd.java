@@ -10,7 +10,8 @@ import com.pelvo.overseas.ad.api.IAdListener;
 
 /**
  * What every loaded ad shares: it holds its listener until it is destroyed, delivers its events in
- * order on the callback threads, and is shown on the UI thread only. In desktop mode a showing plays
+ * order on the callback threads (or, in own-threads mode, each on a thread of its own), and is shown
+ * on the UI thread only. In desktop mode a showing plays
  * out by itself: an impression at once, the user's close a few seconds later.
  */
 public abstract class LoadedAd {
@@ -54,7 +55,7 @@ public abstract class LoadedAd {
         if (!hasListener()) {
             return false;
         }
-        events.enqueue(() -> deliver(event));
+        enqueueEvent(() -> deliver(event));
         return true;
     }
 
@@ -62,7 +63,7 @@ public abstract class LoadedAd {
         if (!hasListener()) {
             return false;
         }
-        events.enqueue(() -> {
+        enqueueEvent(() -> {
             final IAdListener current = currentListener();
             if (current != null) {
                 Journal.callback("IAdListener.onAdError", "ad", this, "code", code, "msg", message);
@@ -109,19 +110,20 @@ public abstract class LoadedAd {
         if (!Desktop.isEnabled()) {
             return;
         }
-        events.enqueueAfter(() -> deliver(EXPOSE), Desktop.EXPOSE_DELAY_MILLIS);
-        events.enqueueAfter(() -> {
+        enqueueEventAfter(() -> deliver(EXPOSE), Desktop.EXPOSE_DELAY_MILLIS);
+        enqueueEventAfter(() -> {
             beforeClose.run();
             deliver(CLOSE);
         }, Desktop.between(Desktop.SHOW_MIN_MILLIS, Desktop.SHOW_MAX_MILLIS));
     }
 
+    /** One of the ad's events: in order on its queue, or on a thread of its own (own-threads mode). */
     protected final void enqueueEvent(Runnable event) {
-        events.enqueue(event);
+        OverseasSdk.queue(events, event);
     }
 
     protected final void enqueueEventAfter(Runnable event, long delayMillis) {
-        events.enqueueAfter(event, delayMillis);
+        OverseasSdk.CALLBACK_THREADS.schedule(() -> enqueueEvent(event), delayMillis);
     }
 
     final void deliver(String event) {

@@ -1,7 +1,10 @@
 package com.pelvo.overseas.ad.entry.impl;
 
+import com.busgame.standins.CallbackGate;
 import com.busgame.standins.Desktop;
 import com.busgame.standins.Journal;
+import com.busgame.standins.OwnThreads;
+import com.busgame.standins.SerialQueue;
 import com.busgame.standins.Worker;
 import com.pelvo.overseas.ad.api.ChannelAppInfoData;
 import com.pelvo.overseas.ad.api.IInitCallback;
@@ -9,17 +12,20 @@ import com.pelvo.overseas.ad.api.params.InitParams;
 import java.util.ArrayDeque;
 import java.util.ArrayList;
 import java.util.EnumMap;
-import java.util.HashSet;
+import java.util.LinkedHashSet;
 import java.util.List;
 import java.util.Map;
 import java.util.Set;
 import java.util.TreeMap;
+import java.util.function.Consumer;
 
 /**
  * The state of the ad SDK stand-in for the process: its threads, the script of the next outcomes, and
  * everything it must keep alive while it still answers (the init callback, loaders awaiting their
  * result, loaded ads with their listeners). The init answers on the "pelvo-init" thread, loads and ad
- * events on the "pelvo-callback" threads, template loads on the UI thread.
+ * events on the "pelvo-callback" threads, template loads on the UI thread. For the tests, callbacks can
+ * instead run each on a thread of its own (past an ad's event queue), and wait at a gate until
+ * released together ({@link CallbackGate}).
  */
 public final class OverseasSdk {
     public enum InitAnswer { COMPLETE, NO_ANSWER, THROW }
@@ -36,6 +42,8 @@ public final class OverseasSdk {
     private static String initFailure;
     private static long initDelayMillis = DEFAULT_INIT_DELAY_MILLIS;
     private static long loadDelayMillis = DEFAULT_LOAD_DELAY_MILLIS;
+    private static final Map<Format, Long> formatLoadDelays = new EnumMap<>(Format.class);
+    private static boolean ownThreads;
     private static boolean autoFill = true;
     private static boolean debugLog;
     private static InitParams initParams;
@@ -45,7 +53,7 @@ public final class OverseasSdk {
     private static int templateHeight = DEFAULT_TEMPLATE_HEIGHT;
     private static int adCounter;
     private static final Map<Format, ArrayDeque<Outcome>> scripts = new EnumMap<>(Format.class);
-    private static final Set<AdLoader<?, ?>> pendingLoaders = new HashSet<>();
+    private static final Set<AdLoader<?, ?>> pendingLoaders = new LinkedHashSet<>();
     private static final List<LoadedAd> ads = new ArrayList<>();
     private static final Map<Integer, RewardedAd.Showing> rewardedShowings = new TreeMap<>();
     private static int rewardedShowingCount;
@@ -78,17 +86,65 @@ public final class OverseasSdk {
             delay = Desktop.isEnabled() ? Desktop.INIT_DELAY_MILLIS : initDelayMillis;
         }
         if (answer == InitAnswer.COMPLETE) {
-            INIT_THREAD.schedule(() -> completeInit(callback, params), delay);
+            schedule(INIT_THREAD, () -> completeInit(callback, params), delay);
         }
     }
 
+    // How callbacks reach the game
+
+    /**
+     * Runs a callback on {@code worker} after the delay, or on a thread of its own in own-threads
+     * mode; either way it waits at the gate first while that is held.
+     */
+    static void schedule(Worker worker, Runnable callback, long delayMillis) {
+        final Runnable gated = gated(callback);
+        if (ownThreads()) {
+            OwnThreads.start(gated, delayMillis);
+        } else {
+            worker.schedule(gated, delayMillis);
+        }
+    }
+
+    /** An ad's event: in order on its queue, or on a thread of its own in own-threads mode. */
+    static void queue(SerialQueue events, Runnable event) {
+        final Runnable gated = gated(event);
+        if (ownThreads()) {
+            OwnThreads.start(gated, 0);
+        } else {
+            events.enqueue(gated);
+        }
+    }
+
+    private static Runnable gated(Runnable callback) {
+        return () -> {
+            CallbackGate.pass();
+            callback.run();
+        };
+    }
+
+    public static synchronized void setOwnThreads(boolean on) {
+        ownThreads = on;
+    }
+
+    static synchronized boolean ownThreads() {
+        return ownThreads;
+    }
+
     private static void completeInit(IInitCallback callback, InitParams params) {
-        Journal.callback("IInitCallback.onStrategyInitComplete");
-        callback.onStrategyInitComplete();
-        Journal.callback("IInitCallback.onMixAdInitComplete");
-        callback.onMixAdInitComplete();
+        deliverStrategyInit(callback);
+        deliverMixAdInit(callback);
         deliverChannelInit(callback, 0, new ChannelAppInfoData("overseas", params.getAppId()));
         deliverInitComplete(callback);
+    }
+
+    private static void deliverStrategyInit(IInitCallback callback) {
+        Journal.callback("IInitCallback.onStrategyInitComplete");
+        callback.onStrategyInitComplete();
+    }
+
+    private static void deliverMixAdInit(IInitCallback callback) {
+        Journal.callback("IInitCallback.onMixAdInitComplete");
+        callback.onMixAdInitComplete();
     }
 
     private static void deliverChannelInit(IInitCallback callback, int code, ChannelAppInfoData info) {
@@ -104,25 +160,34 @@ public final class OverseasSdk {
         callback.onInitComplete();
     }
 
-    /** Calls the held callback's onInitComplete again, on the init thread; false without one. */
-    public static boolean fireInitComplete() {
+    /** Calls one method of the held init callback again, on the init thread; false without one. */
+    private static boolean fireHeld(Consumer<IInitCallback> call) {
         final IInitCallback callback = heldInitCallback();
         if (callback == null) {
             return false;
         }
-        INIT_THREAD.schedule(() -> deliverInitComplete(callback), 0);
+        schedule(INIT_THREAD, () -> call.accept(callback), 0);
         return true;
     }
 
+    public static boolean fireInitComplete() {
+        return fireHeld(OverseasSdk::deliverInitComplete);
+    }
+
+    public static boolean fireStrategyInitComplete() {
+        return fireHeld(OverseasSdk::deliverStrategyInit);
+    }
+
+    public static boolean fireMixAdInitComplete() {
+        return fireHeld(OverseasSdk::deliverMixAdInit);
+    }
+
+    /** onChannelInitComplete with an info object, or with null. */
     public static boolean fireChannelInitComplete(int code, boolean withInfo) {
-        final IInitCallback callback = heldInitCallback();
-        if (callback == null) {
-            return false;
-        }
         final InitParams params = initParams();
-        final ChannelAppInfoData info = withInfo ? new ChannelAppInfoData("overseas", params.getAppId()) : null;
-        INIT_THREAD.schedule(() -> deliverChannelInit(callback, code, info), 0);
-        return true;
+        final ChannelAppInfoData info =
+                withInfo && params != null ? new ChannelAppInfoData("overseas", params.getAppId()) : null;
+        return fireHeld(callback -> deliverChannelInit(callback, code, info));
     }
 
     public static synchronized IInitCallback heldInitCallback() {
@@ -160,6 +225,11 @@ public final class OverseasSdk {
         loadDelayMillis = millis;
     }
 
+    /** The delay of the format's loads, in place of the common one. */
+    public static synchronized void setLoadDelayMillis(Format format, long millis) {
+        formatLoadDelays.put(format, millis);
+    }
+
     public static synchronized void setTemplateViewSize(int width, int height) {
         templateWidth = width;
         templateHeight = height;
@@ -186,9 +256,9 @@ public final class OverseasSdk {
         return autoFill ? Outcome.loaded() : Outcome.noAnswer();
     }
 
-    static synchronized long loadDelay() {
+    static synchronized long loadDelay(Format format) {
         return Desktop.isEnabled() ? Desktop.between(Desktop.LOAD_DELAY_MIN_MILLIS, Desktop.LOAD_DELAY_MAX_MILLIS)
-                                   : loadDelayMillis;
+                                   : formatLoadDelays.getOrDefault(format, loadDelayMillis);
     }
 
     // What the SDK keeps alive
@@ -197,8 +267,23 @@ public final class OverseasSdk {
         pendingLoaders.add(loader);
     }
 
+    static synchronized boolean isPending(AdLoader<?, ?> loader) {
+        return pendingLoaders.contains(loader);
+    }
+
     static synchronized boolean releaseLoader(AdLoader<?, ?> loader) {
         return pendingLoaders.remove(loader);
+    }
+
+    /** The format's pending load of that index (0 is the oldest), or null. */
+    public static synchronized AdLoader<?, ?> pendingLoader(Format format, int index) {
+        int seen = 0;
+        for (AdLoader<?, ?> loader : pendingLoaders) {
+            if (loader.format == format && seen++ == index) {
+                return loader;
+            }
+        }
+        return null;
     }
 
     public static synchronized int pendingLoadCount(Format format) {
@@ -263,6 +348,8 @@ public final class OverseasSdk {
         initFailure = null;
         initDelayMillis = DEFAULT_INIT_DELAY_MILLIS;
         loadDelayMillis = DEFAULT_LOAD_DELAY_MILLIS;
+        formatLoadDelays.clear();
+        ownThreads = false;
         autoFill = true;
         debugLog = false;
         initParams = null;
