@@ -29,7 +29,8 @@ class LevelOneEndToEnd : public ::testing::Test {
   protected:
     LevelOneEndToEnd()
         : folder_(std::filesystem::temp_directory_path() /
-                  ("busgame-e2e-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
+                  ("busgame-e2e-" +
+                   std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
         std::filesystem::create_directories(folder_);
     }
     ~LevelOneEndToEnd() override { std::filesystem::remove_all(folder_); }
@@ -78,8 +79,9 @@ TEST_F(LevelOneEndToEnd, ChooseLevelOneDriveItToTheEndPointAndFindLevelTwoUnlock
         harness.RunSeconds(12);
         EXPECT_TRUE(harness.Find("Level/Canvas/LevelComplete").activeSelf());
         EXPECT_TRUE(game::LevelUnlocks::IsUnlocked(2));
-        EXPECT_EQ(facade.calls(), (Calls{"NewProgressionEvent 1 Start", "TrackGameLevel 1 Start", "ShowBannerView True",
-                                         "NewProgressionEvent 1 Complete", "TrackGameLevel 1 Successful"}));
+        EXPECT_EQ(facade.calls(),
+                  (Calls{"NewProgressionEvent 1 Start", "TrackGameLevel 1 Start", "ShowBannerView True",
+                         "NewProgressionEvent 1 Complete", "TrackGameLevel 1 Successful"}));
 
         ASSERT_TRUE(harness.Click("Level/Canvas/LevelComplete/Home"));
         harness.RunFrames(1);
