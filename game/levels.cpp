@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/level_report.h"
 #include "game/level_unlocks.h"
 #include "game/menu_flow.h"
 #include "platform/app/application.h"
@@ -38,7 +39,7 @@ void Levels::StartLevel(int d, std::string scene) {
     if (*levelStarted_) return;
     *levelStarted_ = true;
     levelnum() = d;
-    MenuFlow::ReportLevelStarted(d);
+    LevelReport::Started(d);
     StartCoroutine(LoadPlaySceneDelayed(std::move(scene)));
 }
 

@@ -1,5 +1,6 @@
 #include "game/levelscity.h"
 
+#include "game/level_report.h"
 #include "game/menu_flow.h"
 #include "platform/core/process_state.h"
 #include "platform/core/time.h"
@@ -21,7 +22,7 @@ void Levelscity::StartCityLevel(int n) {
     load->SetActive(true);
     engine::Time::SetTimeScale(1.0f);
     engine::PlayerPrefs::SetInt(kLevelCityKey, n);
-    MenuFlow::ReportLevelStarted(levelnum());
+    LevelReport::Started(levelnum());
     engine::SceneManager::LoadSceneAsync("gameplay");
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/audio/audio_listener.h"
 #include "platform/core/time.h"
-#include "sdk/runtime/sdk_manager.h"
 
 namespace game::MenuFlow {
 
@@ -17,11 +16,6 @@ engine::Routine ShowPlayAfterLoading(engine::Ref<engine::GameObject> content,
     co_await engine::WaitForSeconds{2.0f};
     content->SetActive(true);
     cover->SetActive(false);
-}
-
-void ReportLevelStarted(int level) {
-    SDK::Runtime::SDKManager::NewProgressionEvent(level, SDK::Core::GAProgressionStatus::Start);
-    SDK::Runtime::SDKManager::TrackGameLevel(level, SDK::Core::LevelStatus::Start);
 }
 
 }  // namespace game::MenuFlow

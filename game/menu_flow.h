@@ -1,7 +1,7 @@
 #pragma once
-// What the menus of the scene "Main" share: their opening (full volume and normal time, whatever
-// the scene before left, then a timed reveal of the content) and the report of a level start.
-// Main thread only.
+// What the menus of the scene "Main" share: their opening, full volume and normal time whatever the
+// scene before left, then a timed reveal of the content. (A level start is reported through
+// level_report.h, as the play scenes report theirs.) Main thread only.
 
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -15,9 +15,5 @@ void OpenAtFullSpeed();
 // The menus' opening wait: 1 s, then 2 s of game time, then shows `content` and hides `cover`.
 engine::Routine ShowPlayAfterLoading(engine::Ref<engine::GameObject> content,
                                      engine::Ref<engine::GameObject> cover);
-
-// Level `level` started, to the SDK facade: NewProgressionEvent(level, Start), then
-// TrackGameLevel(level, Start).
-void ReportLevelStarted(int level);
 
 }  // namespace game::MenuFlow

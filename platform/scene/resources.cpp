@@ -46,11 +46,11 @@ bool IsSafeName(const std::filesystem::path& name) {
     return std::none_of(name.begin(), name.end(), [](const auto& part) { return part == ".."; });
 }
 
-// "<root>/<name>.json" if there is one, else the first "<root>/<name>.<ext>" in name order.
-std::optional<std::filesystem::path> FindFile(std::string_view name) {
-    const std::filesystem::path relative(name);
-    if (!IsSafeName(relative)) return std::nullopt;
-    const std::filesystem::path directory = AssetPaths::Resources() / relative.parent_path();
+// In one resources folder: "<folder>/<name>.json" if there is one, else the first
+// "<folder>/<name>.<ext>" in name order.
+std::optional<std::filesystem::path> FindFileIn(const std::filesystem::path& folder,
+                                                const std::filesystem::path& relative) {
+    const std::filesystem::path directory = folder / relative.parent_path();
     const std::filesystem::path stem = relative.filename();
     std::error_code error;
     if (std::filesystem::is_regular_file(directory / (stem.string() + ".json"), error)) {
@@ -62,6 +62,16 @@ std::optional<std::filesystem::path> FindFile(std::string_view name) {
     }
     if (matches.empty()) return std::nullopt;
     return *std::min_element(matches.begin(), matches.end());
+}
+
+// The asset's file in the first of the search roots that has one (the overlay's first).
+std::optional<std::filesystem::path> FindFile(std::string_view name) {
+    const std::filesystem::path relative(name);
+    if (!IsSafeName(relative)) return std::nullopt;
+    for (const std::filesystem::path& root : AssetPaths::SearchRoots()) {
+        if (auto found = FindFileIn(root / "resources", relative)) return found;
+    }
+    return std::nullopt;
 }
 
 const bool textAssets = [] {

@@ -1,6 +1,7 @@
 #pragma once
 // Resources: assets by name from the resources folder (AssetPaths::Resources()), as
-// Resources::Load<T>("Materials/Ice") finds "Materials/Ice.json" or "Materials/Ice.<ext>" there.
+// Resources::Load<T>("Materials/Ice") finds "Materials/Ice.json" or "Materials/Ice.<ext>" there;
+// an asset overlay's resources folder is searched first (asset_paths.h).
 // Every asset type has a loader, registered by its area (physics materials, audio clips,
 // textures, the SDK's settings asset); TextAsset's is built in. Loaded assets are cached by type
 // and name and owned here: a Ref to one stays good until UnloadAll (which Engine::Reset runs).

@@ -325,7 +325,7 @@ void Builder::SetFields() {
 
 const json& Builder::Prefab(const std::string& name, std::string& file, const BindContext& context) {
     if (!IsSafeName(name)) context.Fail("'" + name + "' is not a prefab name");
-    const std::filesystem::path path = AssetPaths::Prefabs() / (name + ".json");
+    const std::filesystem::path path = AssetPaths::Locate("prefabs/" + name + ".json");
     file = path.string();
     if (auto it = prefabs_.find(name); it != prefabs_.end()) return *it->second;
     std::error_code error;

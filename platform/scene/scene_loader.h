@@ -45,8 +45,8 @@ class SceneLoader {
         return Stage(file, std::move(sceneName), buildIndex).Activate();
     }
 
-    // A new object from the prefab `name` (AssetPaths::Prefabs()/<name>.json), placed under `parent`
-    // with its local pose from the file, or at the root of the active scene.
+    // A new object from the prefab `name` (the assets' prefabs/<name>.json, asset_paths.h), placed under
+    // `parent` with its local pose from the file, or at the root of the active scene.
     static GameObject& InstantiatePrefab(std::string_view name, Transform* parent = nullptr);
 };
 

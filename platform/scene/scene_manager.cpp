@@ -28,7 +28,7 @@ struct Request {
 };
 
 struct BuildList {
-    std::filesystem::path root;
+    std::filesystem::path file;
     std::vector<std::string> names;
 };
 
@@ -59,7 +59,7 @@ void LogListenerFailure(std::string_view event, const std::exception* error) {
 }
 
 std::filesystem::path BuildListFile() {
-    return AssetPaths::Scenes() / "build.json";
+    return AssetPaths::Locate("scenes/build.json");
 }
 
 // A scene name is a file's stem beside the build list: not empty, no folders.
@@ -70,9 +70,8 @@ bool IsSceneName(const std::string& name) {
 // Throws SceneError, naming build.json and what is wrong with it, when it cannot be read.
 const std::vector<std::string>& Names() {
     State& state = TheState();
-    const std::filesystem::path root = AssetPaths::Root();
-    if (state.buildList && state.buildList->root == root) return state.buildList->names;
     const std::filesystem::path file = BuildListFile();
+    if (state.buildList && state.buildList->file == file) return state.buildList->names;
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status))
@@ -83,7 +82,7 @@ const std::vector<std::string>& Names() {
     if (!document.is_object() || !document.contains("scenes") || !document.at("scenes").is_array()) {
         throw SceneError(file.string() + ": expected {\"scenes\": [names...]}");
     }
-    BuildList list{root, {}};
+    BuildList list{file, {}};
     for (const auto& name : document.at("scenes")) {
         const std::string at = "scenes[" + std::to_string(list.names.size()) + "]";
         if (!name.is_string())
@@ -137,7 +136,7 @@ Scene& Switch(const std::filesystem::path& file, std::string name, int buildInde
 }
 
 Scene& SwitchTo(const Request& request) {
-    return Switch(AssetPaths::Scenes() / (request.name + ".json"), request.name, request.buildIndex);
+    return Switch(AssetPaths::Locate("scenes/" + request.name + ".json"), request.name, request.buildIndex);
 }
 
 void Finish(AsyncOperation* operation, bool failed);

@@ -1,7 +1,8 @@
 #pragma once
-// SceneManager: the build list and the changes of scene. The build list comes from
-// AssetPaths::Scenes()/build.json ({"scenes": ["Main", "gameplay", "gameplay1"]}); a scene's file
-// is <name>.json beside it and its build index its place in the list.
+// SceneManager: the build list and the changes of scene. The build list is the assets'
+// scenes/build.json ({"scenes": ["Main", "gameplay", "gameplay1"]}); a scene's file is the assets'
+// scenes/<name>.json and its build index its place in the list. Each is found on its own, the
+// overlay's first (asset_paths.h).
 //
 // LoadScene asks for a change that happens at the end of the current frame: the new scene is
 // built first (a bad file leaves the current scenes as they are, with the error in the log), then

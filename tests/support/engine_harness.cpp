@@ -25,6 +25,10 @@ void EngineHarness::UseAssets(const std::filesystem::path& root) {
     engine::AssetPaths::SetRoot(root);
 }
 
+void EngineHarness::OverlayAssets(const std::filesystem::path& root) {
+    engine::AssetPaths::SetOverlay(root);
+}
+
 engine::Scene& EngineHarness::LoadScene(std::string_view buildListName) {
     return engine::SceneManager::LoadSceneNow(buildListName);
 }

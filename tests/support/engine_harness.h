@@ -35,6 +35,9 @@ class EngineHarness {
     static std::filesystem::path FixtureDir();  // tests/fixtures/
     // Scenes, prefabs and resources from `root` (laid out as assets/) until the harness ends.
     void UseAssets(const std::filesystem::path& root);
+    // The files under `root` (laid out as assets/) stand in for the shipped ones of the same name
+    // until the harness ends; the rest still come from the shipped assets.
+    void OverlayAssets(const std::filesystem::path& root);
 
     // Scenes, loaded at once; a bad one throws engine::SceneError.
     engine::Scene& LoadScene(std::string_view buildListName);
